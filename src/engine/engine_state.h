@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid state the solving engine works on in place, and the small
+// operations every technique shares.
+//
+// Candidates are one bit mask per cell: bit d set means symbol d (1 … N)
+// is still possible there; bit 0 is never set, so clearing "symbol 0"
+// changes nothing. `placed` keeps, per house, the symbols already written
+// into its cells; it always agrees with `gridValues` and stands in for a
+// fresh scan of the house.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+#include "model/geometry.h"
+
+namespace gridmoor {
+
+using Mask = std::uint32_t;
+inline constexpr Mask Bit(int d) { return Mask{1} << d; }
+inline int CountOf(Mask m) { return std::popcount(m); }
+inline int LowestOf(Mask m) { return std::countr_zero(m); }
+inline int HighestOf(Mask m) { return 31 - std::countl_zero(m); }
+
+struct EngineState {
+    const Geometry* geo = nullptr;
+    bool sudokuX = false;
+
+    std::array<std::int16_t, kMaxCells> gridValues{};   // 0 empty, else 1 … N
+    std::array<std::int16_t, kMaxCells> givenFlags{};   // −1 given, 0 not
+    std::array<Mask, kMaxCells> candidates{};
+    int fillCount = 0;
+    int stepCount = 0;
+    std::array<std::int16_t, kMaxCells + 1> solveOrder{};  // entries 1 … cells
+    bool tier2Entered = false;
+    bool tier3Entered = false;
+    bool tier4Entered = false;
+    bool consistentFlag = true;
+
+    std::array<Mask, kMaxHouses> placed{};
+
+    const Geometry& g() const { return *geo; }
+    Mask allSymbols() const { return ((Mask{1} << geo->n) - 1) << 1; }
+};
+
+// An empty grid of the kind; Sudoku X only where the kind has it in use.
+EngineState MakeState(Kind kind, bool sudokuX);
+
+// Sets the givens: every non-zero value is a given cell. Values must lie
+// in 0 … N (callers validate outside input).
+void SetGivens(EngineState& s, const std::array<std::int16_t, kMaxCells>& values);
+
+// FillCount from the filled cells; a filled cell loses its candidates, an
+// empty one gets every symbol.
+void PrepareCandidates(EngineState& s);
+
+void ClearTierFlags(EngineState& s);
+
+// GridValues(cell) := value and RecordStep(cell): the one way to place.
+void Place(EngineState& s, int cell, int value);
+
+inline bool IsPlaced(const EngineState& s, int house, int d) { return (s.placed[house] & Bit(d)) != 0; }
+inline bool HasCandidate(const EngineState& s, int cell, int d) { return (s.candidates[cell] & Bit(d)) != 0; }
+
+// Clears the symbols of `symbols` from every cell of the house, filled or not.
+void ClearFromHouse(EngineState& s, int house, Mask symbols);
+// The same, sparing the cells of `keep` (cells, not positions).
+void ClearFromHouseExcept(EngineState& s, int house, Mask symbols, const int* keep, int keepCount);
+
+void ClearGivenCandidates(EngineState& s);
+// ConsistentFlag: false at the first empty cell without any candidate.
+bool CheckConsistency(EngineState& s);
+
+// Every cell filled. Says nothing about whether the fill is right.
+inline bool IsFull(const EngineState& s) { return s.fillCount >= s.g().cells; }
+// No house (diagonals under Sudoku X included) holds a symbol twice.
+bool HousesAreValid(const EngineState& s);
+// Full and valid: the only completion the engine may keep.
+inline bool IsSolved(const EngineState& s) { return IsFull(s) && HousesAreValid(s); }
+
+// What a trial puts back when its assumption teaches nothing.
+struct Snapshot {
+    std::array<std::int16_t, kMaxCells> gridValues;
+    std::array<Mask, kMaxCells> candidates;
+    std::array<Mask, kMaxHouses> placed;
+    int fillCount;
+    int stepCount;
+};
+Snapshot TakeSnapshot(const EngineState& s);
+void RestoreSnapshot(EngineState& s, const Snapshot& snap);
+
+}  // namespace gridmoor

@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tier 3, first half: X-Wing, the pair pincer and the three-line fish.
+// They look at rows and columns only; boxes and diagonals take no part.
+//
+// Each is written once over "lines" (rows, or columns) and "cross lines"
+// (the other kind), and run rows first, then columns.
+#include "engine/house_cells.h"
+#include "engine/techniques.h"
+
+namespace gridmoor {
+
+namespace {
+
+struct Lines {
+    const Geometry& g;
+    bool rows;
+    int line(int i) const { return rows ? g.rowHouse(i) : g.colHouse(i); }
+    int cross(int i) const { return rows ? g.colHouse(i) : g.rowHouse(i); }
+    int lineOf(int cell) const { return rows ? g.rowOf[cell] : g.colOf[cell]; }
+    int crossOf(int cell) const { return rows ? g.colOf[cell] : g.rowOf[cell]; }
+};
+
+// Clears d from the given cross lines in every line other than `keep`.
+void ClearCrossLines(EngineState& s, const Lines& l, std::initializer_list<int> crosses, Mask keepLines, int d) {
+    for (int c : crosses)
+        for (int i = 0; i < l.g.n; ++i) {
+            const int k = l.g.house[l.cross(c)][i];
+            if (!(keepLines & Bit(l.lineOf(k)))) s.candidates[k] &= ~Bit(d);
+        }
+}
+
+// The first two candidate cells of every symbol in every line, taken once
+// for the whole search.
+struct LineTable {
+    CandidateCells of[kMaxN][kMaxN + 1];
+};
+
+void XWingIn(EngineState& s, const Lines& l, LineTable& table) {
+    const int n = l.g.n;
+    for (int i = 0; i < n; ++i)
+        for (int d = 1; d <= n; ++d) table.of[i][d] = CandidateCellsOf(s, l.line(i), d);
+    for (int r1 = 0; r1 < n - 1; ++r1)
+        for (int d = 1; d <= n; ++d) {
+            const CandidateCells& first = table.of[r1][d];
+            if (first.count != 2) continue;
+            for (int r2 = r1 + 1; r2 < n; ++r2) {
+                const CandidateCells& second = table.of[r2][d];
+                if (second.count != 2) continue;
+                const int a = first.cell[0], b = first.cell[1], c = second.cell[0], e = second.cell[1];
+                if (l.crossOf(a) != l.crossOf(c) || l.crossOf(b) != l.crossOf(e)) continue;
+                ClearCrossLines(s, l, {l.crossOf(a), l.crossOf(b)}, Bit(r1) | Bit(r2), d);
+            }
+        }
+}
+
+void ThreeLineFishIn(EngineState& s, const Lines& l) {
+    const int n = l.g.n;
+    for (int d = 1; d <= n; ++d)
+        for (int r1 = 0; r1 < n - 2; ++r1) {
+            const CandidateCells a = CandidateCellsOf(s, l.line(r1), d);
+            if (a.count != 2) continue;
+            const int a1 = a.cell[0], a2 = a.cell[1];
+            for (int r2 = r1 + 1; r2 < n - 1; ++r2) {
+                const CandidateCells c = CandidateCellsOf(s, l.line(r2), d);
+                if (c.count != 2) continue;
+                const int c1 = c.cell[0], c2 = c.cell[1];
+                if (l.crossOf(a1) == l.crossOf(c1) && l.crossOf(a2) == l.crossOf(c2)) continue;  // an X-Wing
+                int shared, u, w;
+                if (l.crossOf(c1) == l.crossOf(a1)) shared = a1, u = a2, w = c2;
+                else if (l.crossOf(c1) == l.crossOf(a2)) shared = a2, u = a1, w = c2;
+                else if (l.crossOf(c2) == l.crossOf(a1)) shared = a1, u = a2, w = c1;
+                else if (l.crossOf(c2) == l.crossOf(a2)) shared = a2, u = a1, w = c1;
+                else continue;
+                const int cu = l.crossOf(u), cw = l.crossOf(w);
+                for (int r3 = r2 + 1; r3 < n; ++r3) {
+                    const CandidateCells e = CandidateCellsOf(s, l.line(r3), d);
+                    if (e.count != 2 || cu == cw) continue;
+                    const Mask loose = Bit(cu) | Bit(cw);
+                    if ((Bit(l.crossOf(e.cell[0])) | Bit(l.crossOf(e.cell[1]))) != loose) continue;
+                    ClearCrossLines(s, l, {cu, cw, l.crossOf(shared)}, Bit(r1) | Bit(r2) | Bit(r3), d);
+                }
+            }
+        }
+}
+
+int CountInHouse(const EngineState& s, int house, int d) { return CandidateCellsOf(s, house, d).count; }
+
+// One pivot pair p, q of a row sharing symbol c, and a third cell t below
+// one of them holding the two other symbols.
+void PincerFrom(EngineState& s, int p, int q) {
+    const Geometry& g = s.g();
+    const Mask mp = s.candidates[p], mq = s.candidates[q];
+    const int x1 = LowestOf(mp), y1 = HighestOf(mp), x2 = LowestOf(mq), y2 = HighestOf(mq);
+    int c;
+    if (x1 == x2 || x1 == y2) c = x1;
+    else if (y1 == x2 || y1 == y2) c = y1;
+    else return;
+    const int xp = LowestOf(mp & ~Bit(c)), yq = LowestOf(mq & ~Bit(c));
+    if (CountInHouse(s, g.rowHouse(g.rowOf[p]), c) != 2) return;
+    const Mask tPair = Bit(xp) | Bit(yq);
+    const int n = g.n, r = g.rowOf[p], colP = g.colOf[p], colQ = g.colOf[q];
+
+    bool succeeded = false;
+    for (int row = r + 1; row < n; ++row) {
+        if (s.candidates[row * n + colP] != tPair) continue;
+        if (CountInHouse(s, g.colHouse(colP), xp) != 2) continue;
+        s.candidates[row * n + colQ] &= ~Bit(yq);
+        succeeded = true;
+    }
+    if (succeeded) return;
+    for (int row = r + 1; row < n; ++row) {
+        if (s.candidates[row * n + colQ] != tPair) continue;
+        if (CountInHouse(s, g.colHouse(colQ), xp) != 2) continue;
+        s.candidates[row * n + colP] &= ~Bit(xp);
+    }
+}
+
+}  // namespace
+
+// Two rows holding d only in the same two columns: d leaves those columns
+// elsewhere. Example: 4 only in cells 10, 16 (row 1) and 64, 70 (row 7)
+// clears 4 from columns 1 and 7 in every other row. Then the same for
+// columns, on a table built after the row search.
+void XWing(EngineState& s) {
+    LineTable table;
+    XWingIn(s, Lines{s.g(), true}, table);
+    XWingIn(s, Lines{s.g(), false}, table);
+}
+
+// A swordfish of three lines with two candidate cells each. Example: 6 in
+// rows 0 (columns 1, 4), 3 (columns 4, 8) and 6 (columns 1, 8) leaves
+// columns 1, 4 and 8 in every other row.
+void ThreeLineFish(EngineState& s) {
+    ThreeLineFishIn(s, Lines{s.g(), true});
+    ThreeLineFishIn(s, Lines{s.g(), false});
+}
+
+// A restricted XY-Wing. Example: p = 0 {2,5} and q = 3 {2,7}, 2 nowhere
+// else in row 0, t = 36 {5,7} with 5 in column 0 only at 0 and 36: either
+// p is 5 (so t is 7) or p is 2 (so q is 7) — cell 39 cannot be 7.
+void PairPincer(EngineState& s) {
+    const Geometry& g = s.g();
+    for (int r = 0; r < g.n - 1; ++r)
+        for (int pp = 0; pp < g.n - 1; ++pp) {
+            const int p = r * g.n + pp;
+            if (CountOf(s.candidates[p]) != 2) continue;
+            for (int qp = pp + 1; qp < g.n; ++qp) {
+                const int q = r * g.n + qp;
+                if (CountOf(s.candidates[q]) != 2 || s.candidates[q] == s.candidates[p]) continue;
+                PincerFrom(s, p, q);
+            }
+        }
+}
+
+}  // namespace gridmoor

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tier 2, first half: locked candidates and the box-pair column reduction.
+// Both only clear candidates; the singles of the next pass place.
+#include "engine/house_cells.h"
+#include "engine/techniques.h"
+
+namespace gridmoor {
+
+namespace {
+
+// A box of a stack qualifies for d when d has exactly two candidate cells
+// there, in different columns; `columns` is that pair as a column mask.
+struct BoxPair {
+    bool qualifies = false;
+    Mask columns = 0;
+};
+
+BoxPair BoxPairOf(const EngineState& s, int box, int d) {
+    const Geometry& g = s.g();
+    const CandidateCells found = CandidateCellsOf(s, g.boxHouse(box), d);
+    BoxPair pair;
+    if (found.count != 2) return pair;
+    const int c1 = g.colOf[found.cell[0]], c2 = g.colOf[found.cell[1]];
+    pair.qualifies = c1 != c2;
+    pair.columns = Bit(c1) | Bit(c2);
+    return pair;
+}
+
+void ClearColumnsInBox(EngineState& s, int box, Mask columns, int d) {
+    const Geometry& g = s.g();
+    for (int i = 0; i < g.n; ++i) {
+        const int k = g.house[g.boxHouse(box)][i];
+        if (columns & Bit(g.colOf[k])) s.candidates[k] &= ~Bit(d);
+    }
+}
+
+// Every other cell of `line` loses d when all of `found` lie on it.
+bool ClearLineIfAllOn(EngineState& s, int line, const CandidateCells& found, int d, bool allOn) {
+    if (!allOn) return false;
+    ClearFromHouseExcept(s, line, Bit(d), found.cell, found.count);
+    return true;
+}
+
+}  // namespace
+
+// A line whose two or three candidate cells for d share a box: d is theirs
+// in that box. Example: row 2 holds 8 only in cells 21, 22, 23 (box 1), so
+// 8 leaves cells 3, 4, 5, 12, 13, 14.
+void LineToBox(EngineState& s, int line) {
+    const Geometry& g = s.g();
+    for (int d = 1; d <= g.n; ++d) {
+        const CandidateCells found = CandidateCellsOf(s, line, d);
+        if (found.count != 2 && found.count != 3) continue;
+        if (AllShare(found.cell, found.count, [&](int k) { return g.boxOf[k]; }))
+            ClearFromHouseExcept(s, g.boxHouse(g.boxOf[found.cell[0]]), Bit(d), found.cell, found.count);
+    }
+}
+
+
+// Two boxes of a stack that hold d only in the same two columns take d in
+// those columns: the third box of the stack loses d there. Example: the
+// top box of stack 0 holds 3 only in cells 0 and 11 (columns 0, 2), the
+// middle box only in 29 and 45 (columns 2, 0): 3 leaves 54, 56, 63, 65,
+// 72, 74. The first qualifying pair of boxes decides, equal or not.
+void BoxPairColumnReduction(EngineState& s) {
+    const Geometry& g = s.g();
+    const int stacks = g.n / g.boxCols;
+    for (int stack = 0; stack < stacks; ++stack) {
+        const int top = stack, middle = stack + stacks, bottom = stack + 2 * stacks;
+        for (int d = 1; d <= g.n; ++d) {
+            const BoxPair t = BoxPairOf(s, top, d), m = BoxPairOf(s, middle, d), b = BoxPairOf(s, bottom, d);
+            if (t.qualifies && m.qualifies) {
+                if (t.columns == m.columns) ClearColumnsInBox(s, bottom, t.columns, d);
+            } else if (t.qualifies && b.qualifies) {
+                if (t.columns == b.columns) ClearColumnsInBox(s, middle, t.columns, d);
+            } else if (m.qualifies && b.qualifies && m.columns == b.columns) {
+                ClearColumnsInBox(s, top, m.columns, d);
+            }
+        }
+    }
+}
+
+// Boxes to lines, rows to boxes, columns to boxes, and under Sudoku X the
+// diagonals both ways. Only two or three candidate cells are handled.
+// Example: box 0 holds 5 only in cells 1 and 19 (column 1): 5 leaves the
+// rest of column 1.
+void LockedCandidates(EngineState& s) {
+    const Geometry& g = s.g();
+    for (int b = 0; b < g.n; ++b) {
+        for (int d = 1; d <= g.n; ++d) {
+            const CandidateCells found = CandidateCellsOf(s, g.boxHouse(b), d);
+            if (found.count != 2 && found.count != 3) continue;
+            const int first = found.cell[0];
+            const auto all = [&](auto in) {
+                for (int i = 0; i < found.count; ++i)
+                    if (!in(found.cell[i])) return false;
+                return true;
+            };
+            const int col = g.colOf[first], row = g.rowOf[first];
+            if (ClearLineIfAllOn(s, g.colHouse(col), found, d, all([&](int k) { return g.colOf[k] == col; })))
+                continue;
+            if (ClearLineIfAllOn(s, g.rowHouse(row), found, d, all([&](int k) { return g.rowOf[k] == row; })))
+                continue;
+            if (!s.sudokuX) continue;
+            if (ClearLineIfAllOn(s, g.mainDiagonal(), found, d, all([&](int k) { return g.onMain(k); }))) continue;
+            ClearLineIfAllOn(s, g.antiDiagonal(), found, d, all([&](int k) { return g.onAnti(k); }));
+        }
+    }
+    for (int r = 0; r < g.n; ++r) LineToBox(s, g.rowHouse(r));
+    for (int c = 0; c < g.n; ++c) LineToBox(s, g.colHouse(c));
+    if (s.sudokuX) {
+        LineToBox(s, g.mainDiagonal());
+        LineToBox(s, g.antiDiagonal());
+    }
+}
+
+}  // namespace gridmoor

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tier 1: the house scan (hidden singles) and naked singles.
+//
+// The house scan is also the engine's lazy clean-up: wherever it meets a
+// symbol already placed in a house, it clears that symbol from the whole
+// house. Other techniques clear only the houses they name, so candidates
+// are never fully up to date and each technique reads them as they stand.
+#include "engine/techniques.h"
+
+namespace gridmoor {
+
+void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses) {
+    Place(s, cell, value);
+    s.candidates[cell] = 0;
+    for (int h : houses)
+        if (h != kNoHouse) ClearFromHouse(s, h, Bit(value));
+}
+
+namespace {
+
+// When d is already placed in the house, clears it from the whole house
+// and says so: the cell being tested then cannot take d.
+bool ClearIfPlaced(EngineState& s, int house, int d) {
+    if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
+    ClearFromHouse(s, house, Bit(d));
+    return true;
+}
+
+// The row or column pass. For each symbol not yet in the line, the cells
+// that still hold it as a candidate are tested against their box, the
+// crossing line and their diagonal; a symbol with one cell left is placed.
+// Example: row 4 lacks 7 and every cell but 40 sees a 7 in its box or
+// column — 7 goes into 40, whatever else 40 could hold.
+void LinePass(EngineState& s, bool rows) {
+    const Geometry& g = s.g();
+    for (int line = 0; line < g.n; ++line) {
+        const int house = rows ? g.rowHouse(line) : g.colHouse(line);
+        for (int d = 1; d <= g.n; ++d) {
+            if (ClearIfPlaced(s, house, d)) continue;
+            int count = 0, found = -1;
+            for (int i = 0; i < g.n; ++i) {
+                const int k = g.house[house][i];
+                if (s.gridValues[k] != 0 || !HasCandidate(s, k, d)) continue;
+                const int cross = rows ? g.colHouse(g.colOf[k]) : g.rowHouse(g.rowOf[k]);
+                if (ClearIfPlaced(s, g.boxHouse(g.boxOf[k]), d)) continue;
+                if (ClearIfPlaced(s, cross, d)) continue;
+                if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
+                ++count;
+                found = k;
+            }
+            if (count == 1) {
+                const int cross = rows ? g.colHouse(g.colOf[found]) : g.rowHouse(g.rowOf[found]);
+                PlaceAndClear(s, found, d, {cross, g.boxHouse(g.boxOf[found]), g.diagonalOf(found, s.sudokuX)});
+            }
+        }
+    }
+}
+
+// A single cell on a diagonal whose candidates, less the symbols already
+// on that diagonal, come down to one.
+void DiagonalPass(EngineState& s, int diagonal) {
+    const Geometry& g = s.g();
+    for (int i = 0; i < g.n; ++i) {
+        const int cell = g.house[diagonal][i];
+        int count = 0, symbol = 0;
+        for (int d = 1; d <= g.n; ++d) {
+            if (ClearIfPlaced(s, diagonal, d)) continue;
+            if (HasCandidate(s, cell, d)) {
+                ++count;
+                symbol = d;
+            }
+        }
+        if (count == 1)
+            PlaceAndClear(s, cell, symbol,
+                          {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell]),
+                           g.diagonalOf(cell, s.sudokuX)});
+    }
+}
+
+}  // namespace
+
+void HouseScanRows(EngineState& s) { LinePass(s, true); }
+void HouseScanColumns(EngineState& s) { LinePass(s, false); }
+
+// Unlike the line passes, a cell counts here whenever the placed values
+// allow d, even if d was eliminated from it by an earlier technique.
+void HouseScanBoxes(EngineState& s) {
+    const Geometry& g = s.g();
+    for (int b = 0; b < g.n; ++b) {
+        const int box = g.boxHouse(b);
+        for (int d = 1; d <= g.n; ++d) {
+            if (ClearIfPlaced(s, box, d)) continue;
+            int count = 0, found = -1;
+            for (int i = 0; i < g.n; ++i) {
+                const int k = g.house[box][i];
+                if (s.gridValues[k] != 0) continue;
+                if (ClearIfPlaced(s, g.rowHouse(g.rowOf[k]), d)) continue;
+                if (ClearIfPlaced(s, g.colHouse(g.colOf[k]), d)) continue;
+                if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
+                ++count;
+                found = k;
+            }
+            if (count == 1)
+                PlaceAndClear(s, found, d,
+                              {g.rowHouse(g.rowOf[found]), g.colHouse(g.colOf[found]), box,
+                               g.diagonalOf(found, s.sudokuX)});
+        }
+    }
+}
+
+void HouseScanDiagonals(EngineState& s) {
+    if (!s.sudokuX) return;
+    DiagonalPass(s, s.g().mainDiagonal());
+    DiagonalPass(s, s.g().antiDiagonal());
+}
+
+void HouseScan(EngineState& s) {
+    HouseScanRows(s);
+    HouseScanColumns(s);
+    HouseScanBoxes(s);
+    HouseScanDiagonals(s);
+}
+
+void NakedSingles(EngineState& s) {
+    const Geometry& g = s.g();
+    for (int cell = 0; cell < g.cells; ++cell) {
+        if (s.gridValues[cell] != 0 || CountOf(s.candidates[cell]) != 1) continue;
+        PlaceAndClear(s, cell, LowestOf(s.candidates[cell]),
+                      {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell]),
+                       g.diagonalOf(cell, s.sudokuX)});
+    }
+}
+
+}  // namespace gridmoor

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The driver that completes a prepared grid tier by tier, and the grade
+// the screens show for the outcome.
+#pragma once
+
+#include <string_view>
+
+#include "engine/engine_state.h"
+
+namespace gridmoor {
+
+enum class Grade { NotPossible, Easy, Moderate, Difficult, VeryDifficult };
+
+// Runs the kind's engine on a prepared state (PrepareCandidates done).
+// Returns false when the kind has no engine yet.
+bool Solve(EngineState& s);
+bool HasEngine(Kind kind);
+
+// The grade of the state Solve left: NotPossible unless solved.
+Grade GradeOf(const EngineState& s);
+std::string_view GradeText(Grade grade);
+
+}  // namespace gridmoor
