@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# gridmoor-solve as a script sees it: fields, exit status, messages on
+# standard error with line numbers. Usage: gridmoor_solve_test.sh PROGRAM
+set -u
+
+solve=${1:?usage: $0 path/to/gridmoor-solve}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+easy=080009040000500083053700000016200000000901000000008460000003670130005000020400030
+hard=000900106050207040090000080000420870000301000043068000030000010020805030409002000
+mini=004010600000003601506400000002040300
+xpuzzle=600000847800046300002050000709000020020780039004600000500000000000100000000090003
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run INPUT ARGS...: feeds INPUT on standard input; sets $out, $err, $rc.
+run() {
+    local input=$1
+    shift
+    printf '%s' "$input" | "$solve" "$@" >"$work/out" 2>"$work/err"
+    rc=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+expect_rc() {
+    [[ $rc == "$1" ]] || fail "$2: exit status $rc, expected $1 (stderr: $err)"
+}
+
+# Prints nothing when GRID (81 characters) completes PUZZLE as a valid
+# 9 × 9 solution, else what is wrong.
+check_solution() {
+    awk -v grid="$1" -v puzzle="$2" 'BEGIN {
+        if (length(grid) != 81) { print "grid has " length(grid) " characters"; exit }
+        for (i = 0; i < 81; i++) {
+            v = substr(grid, i + 1, 1); p = substr(puzzle, i + 1, 1)
+            if (v !~ /^[1-9]$/) { print "cell " i " holds " v; exit }
+            if (p != "0" && p != v) { print "given cell " i " changed from " p " to " v; exit }
+            r = int(i / 9); c = i % 9; b = int(r / 3) * 3 + int(c / 3)
+            if (("r" r v) in seen || ("c" c v) in seen || ("b" b v) in seen) {
+                print "symbol " v " repeats in the houses of cell " i; exit
+            }
+            seen["r" r v]; seen["c" c v]; seen["b" b v]
+        }
+    }'
+}
+
+field_count() { awk -F'\t' '{ print NF }' <<<"$1" | sort -u | tr '\n' ' '; }
+
+# All-good input, comments and blank lines included: exit 0, one line per
+# puzzle, two fields, the easy one graded and solved.
+run $'# header comment\n\n'"$easy"$'\r\n   \n  # indented comment\n'"$hard"$'\n'
+expect_rc 0 "all-good input"
+[[ -z $err ]] || fail "all-good input wrote to stderr: $err"
+[[ $(wc -l <"$work/out") == 2 ]] || fail "all-good input: expected 2 output lines, got: $out"
+[[ $(field_count "$out") == "2 " ]] || fail "all-good input: expected 2 tab-separated fields, got: $out"
+first=$(head -n 1 <<<"$out")
+[[ ${first%%$'\t'*} == "Easy puzzle" ]] || fail "easy puzzle graded '${first%%$'\t'*}'"
+grid=${first#*$'\t'}
+[[ $grid != *0* ]] || fail "easy puzzle grid still has empty cells: $grid"
+problem=$(check_solution "$grid" "$easy")
+[[ -z $problem ]] || fail "easy puzzle grid $grid: $problem"
+second=$(sed -n 2p <<<"$out")
+case ${second%%$'\t'*} in
+    "Easy puzzle" | "Moderate difficulty" | "Difficult puzzle" | "Very difficult puzzle !" | "Not possible !") ;;
+    *) fail "unknown grade text in: $second" ;;
+esac
+
+# --order: a third field listing every empty cell of the puzzle once.
+run "$easy"$'\n' --order
+expect_rc 0 "--order"
+[[ $(field_count "$out") == "3 " ]] || fail "--order: expected 3 tab-separated fields, got: $out"
+order=$(cut -f3 <<<"$out")
+expected=$(awk -v p="$easy" 'BEGIN { for (i = 0; i < 81; i++) if (substr(p, i + 1, 1) == "0") print i }')
+[[ $(tr ',' '\n' <<<"$order" | sort -n) == "$expected" ]] ||
+    fail "--order does not list each empty cell once: $order"
+
+# A malformed line in the middle: reported with its line number (comments
+# and blank lines count), its neighbours still graded, exit status 1.
+run "$easy"$'\n# note\n\n'"${easy:1}"$'\n'"$easy"$'\n'
+expect_rc 1 "malformed middle line"
+[[ $err == *"line 4:"* && $err == *80* ]] || fail "malformed line 4: message should name line 4 and length 80: $err"
+[[ $(grep -c '^Easy puzzle' <<<"$out") == 2 ]] || fail "lines around a malformed one not both graded: $out"
+
+run "${easy:0:40}x${easy:41}"$'\n'
+expect_rc 1 "unknown character"
+[[ $err == *"line 1:"*"'x'"*"cell 40"* ]] || fail "unknown character message: $err"
+[[ -z $out ]] || fail "malformed line produced output: $out"
+
+# Files are named in messages; several files are read in turn.
+printf '%s\n' "$easy" >"$work/good.txt"
+printf '%s\n%s\n' "$easy" "${easy:0:80}A" >"$work/bad.txt"
+"$solve" "$work/good.txt" "$work/bad.txt" >"$work/out" 2>"$work/err"
+rc=$?
+expect_rc 1 "two files"
+[[ $(cat "$work/err") == "$work/bad.txt:2: "*"value 10 is above 9"* ]] ||
+    fail "file message should start with FILE:LINE: $(cat "$work/err")"
+[[ $(grep -c '^Easy puzzle' "$work/out") == 2 ]] || fail "two files: expected two graded lines"
+
+# A 6 × 6 line is graded once its kind has an engine, refused until then.
+run "$mini"$'\n'
+if [[ $rc == 0 ]]; then
+    [[ $(field_count "$out") == "2 " && $(cut -f2 <<<"$out" | tr -d '\n' | wc -c) == 36 ]] ||
+        fail "6 x 6 graded but output is not grade + 36-character grid: $out"
+else
+    expect_rc 1 "6 x 6 without an engine"
+    [[ $err == "line 1: "* ]] || fail "6 x 6 refusal should name line 1: $err"
+fi
+
+# Sudoku X is for 6 × 6 and 9 × 9 only.
+run "" --kind 12 --x
+expect_rc 2 "--kind 12 --x"
+[[ $err == *--x* && $err == *usage:* ]] || fail "--kind 12 --x: message and usage expected: $err"
+run "$(printf '%0144d' 0)"$'\n' --x
+expect_rc 1 "12 x 12 line with --x"
+[[ $err == "line 1: "*"--x"* ]] || fail "12 x 12 line with --x: $err"
+# This stored Sudoku X puzzle has one solution only with the diagonals as houses.
+run "$xpuzzle"$'\n' --x
+expect_rc 0 "9 x 9 with --x"
+grid=$(cut -f2 <<<"$out")
+[[ $(cut -f1 <<<"$out") != "Not possible !" ]] || fail "Sudoku X puzzle not completed with --x: $out"
+problem=$(check_solution "$grid" "$xpuzzle")
+[[ -z $problem ]] || fail "Sudoku X grid $grid: $problem"
+diagonals=$(awk -v g="$grid" 'BEGIN { for (i = 0; i < 9; i++) { m[substr(g, i * 10 + 1, 1)]; a[substr(g, i * 8 + 9, 1)] }
+    print length(m) length(a) }')
+[[ $diagonals == 99 ]] || fail "Sudoku X grid repeats a symbol on a diagonal: $grid"
+
+# --kind pads a short line and refuses a long one.
+run "${easy:0:70}"$'\n' --kind 9
+expect_rc 0 "--kind 9 with a short line"
+[[ $(field_count "$out") == "2 " ]] || fail "--kind 9 short line: $out"
+run "$easy"$'\n' --kind 6
+expect_rc 1 "--kind 6 with 81 characters"
+[[ $err == "line 1: "*81* ]] || fail "--kind 6 long line: $err"
+
+# Bad usage: exit 2 with the usage text, nothing graded.
+for args in "--bogus" "--kind 7" "--kind" "$work/missing.txt" "$work"; do
+    # shellcheck disable=SC2086
+    run "$easy"$'\n' $args
+    expect_rc 2 "usage error for '$args'"
+    [[ $err == *usage:* ]] || fail "usage error for '$args' should print the usage: $err"
+    [[ -z $out ]] || fail "usage error for '$args' still graded: $out"
+done
+
+if ((failures > 0)); then
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "gridmoor-solve: all checks passed"
