@@ -46,11 +46,11 @@ bool ClearLineIfAllOn(EngineState& s, int line, const CandidateCells& found, int
 // A line whose two or three candidate cells for d share a box: d is theirs
 // in that box. Example: row 2 holds 8 only in cells 21, 22, 23 (box 1), so
 // 8 leaves cells 3, 4, 5, 12, 13, 14.
-void LineToBox(EngineState& s, int line) {
+void LineToBox(EngineState& s, int line, int largest) {
     const Geometry& g = s.g();
     for (int d = 1; d <= g.n; ++d) {
         const CandidateCells found = CandidateCellsOf(s, line, d);
-        if (found.count != 2 && found.count != 3) continue;
+        if (found.count < 2 || found.count > largest) continue;
         if (AllShare(found.cell, found.count, [&](int k) { return g.boxOf[k]; }))
             ClearFromHouseExcept(s, g.boxHouse(g.boxOf[found.cell[0]]), Bit(d), found.cell, found.count);
     }
@@ -106,11 +106,11 @@ void LockedCandidates(EngineState& s) {
             ClearLineIfAllOn(s, g.antiDiagonal(), found, d, all([&](int k) { return g.onAnti(k); }));
         }
     }
-    for (int r = 0; r < g.n; ++r) LineToBox(s, g.rowHouse(r));
-    for (int c = 0; c < g.n; ++c) LineToBox(s, g.colHouse(c));
+    for (int r = 0; r < g.n; ++r) LineToBox(s, g.rowHouse(r), 3);
+    for (int c = 0; c < g.n; ++c) LineToBox(s, g.colHouse(c), 3);
     if (s.sudokuX) {
-        LineToBox(s, g.mainDiagonal());
-        LineToBox(s, g.antiDiagonal());
+        LineToBox(s, g.mainDiagonal(), 3);
+        LineToBox(s, g.antiDiagonal(), 3);
     }
 }
 

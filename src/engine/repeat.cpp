@@ -9,14 +9,26 @@ namespace gridmoor {
 
 namespace {
 
-void BoxesToLines(EngineState& s) {
+// How each kind repeats its locked candidates: groups of two up to
+// `largest` cells, and whether a box already holding the symbol is skipped
+// (by its values) in the boxes-to-lines pass.
+struct LockedRules {
+    int largest;
+    bool skipPlacedInBox;
+};
+
+constexpr LockedRules kClassicLocked{3, true};
+constexpr LockedRules kLargeLocked{3, false};
+constexpr LockedRules kMiniLockedPairs{2, true};
+
+void BoxesToLines(EngineState& s, const LockedRules& rules) {
     const Geometry& g = s.g();
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
         for (int d = 1; d <= g.n; ++d) {
-            if (IsPlaced(s, box, d)) continue;
+            if (rules.skipPlacedInBox && IsPlaced(s, box, d)) continue;
             const CandidateCells found = CandidateCellsOf(s, box, d);
-            if (found.count != 2 && found.count != 3) continue;
+            if (found.count < 2 || found.count > rules.largest) continue;
             const int first = found.cell[0];
             if (AllShare(found.cell, found.count, [&](int k) { return g.rowOf[k]; }))
                 ClearFromHouseExcept(s, g.rowHouse(g.rowOf[first]), Bit(d), found.cell, found.count);
@@ -77,18 +89,22 @@ void HiddenPairsTriplesIn(EngineState& s, int house, bool triples) {
     }
 }
 
-}  // namespace
-
 // Rows to boxes, columns to boxes, boxes to lines — twice. Example: row 4
 // holds 2 only in cells 36 and 38 (box 3): 2 leaves 27, 28, 29, 37, 45,
-// 46, 47. A box where the symbol is already placed is passed over.
-void LockedCandidatesRepeat(EngineState& s) {
+// 46, 47.
+void LockedRepeat(EngineState& s, const LockedRules& rules) {
     for (int round = 0; round < 2; ++round) {
-        for (int r = 0; r < s.g().n; ++r) LineToBox(s, s.g().rowHouse(r));
-        for (int c = 0; c < s.g().n; ++c) LineToBox(s, s.g().colHouse(c));
-        BoxesToLines(s);
+        for (int r = 0; r < s.g().n; ++r) LineToBox(s, s.g().rowHouse(r), rules.largest);
+        for (int c = 0; c < s.g().n; ++c) LineToBox(s, s.g().colHouse(c), rules.largest);
+        BoxesToLines(s, rules);
     }
 }
+
+}  // namespace
+
+void LockedCandidatesRepeat(EngineState& s) { LockedRepeat(s, kClassicLocked); }
+void LockedCandidatesRepeatLarge(EngineState& s) { LockedRepeat(s, kLargeLocked); }
+void LockedPairs(EngineState& s) { LockedRepeat(s, kMiniLockedPairs); }
 
 // Hidden pairs and triples in rows and columns, hidden pairs in boxes —
 // twice — then naked singles. Example: in column 5, symbols 1, 6 and 8

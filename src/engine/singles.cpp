@@ -121,6 +121,56 @@ void HouseScan(EngineState& s) {
     HouseScanDiagonals(s);
 }
 
+// The box pass of the 4 × 4 and 6 × 6: judged by placed values alone. It
+// clears nothing while it looks, and a symbol already in the box is simply
+// passed over.
+void BoxPassByValues(EngineState& s) {
+    const Geometry& g = s.g();
+    for (int b = 0; b < g.n; ++b) {
+        const int box = g.boxHouse(b);
+        for (int d = 1; d <= g.n; ++d) {
+            if (IsPlaced(s, box, d)) continue;
+            int count = 0, found = -1;
+            for (int i = 0; i < g.n && count < 2; ++i) {
+                const int k = g.house[box][i];
+                if (s.gridValues[k] != 0 || IsPlaced(s, g.rowHouse(g.rowOf[k]), d) ||
+                    IsPlaced(s, g.colHouse(g.colOf[k]), d))
+                    continue;
+                ++count;
+                found = k;
+            }
+            if (count == 1)
+                PlaceAndClear(s, found, d,
+                              {g.rowHouse(g.rowOf[found]), g.colHouse(g.colOf[found]), box,
+                               g.diagonalOf(found, s.sudokuX)});
+        }
+    }
+}
+
+// A symbol with one candidate cell left in a house goes there, whether or
+// not it is placed in the house already (stale candidates included). The
+// houses of the cell other than the finding one lose the symbol.
+void CandidateHiddenSingles(EngineState& s) {
+    const Geometry& g = s.g();
+    for (int h = 0; h < g.houseCount(s.sudokuX); ++h) {
+        const bool diagonal = h >= g.mainDiagonal();
+        for (int d = 1; d <= g.n; ++d) {
+            int count = 0, found = -1;
+            for (int i = 0; i < g.n; ++i)
+                if (HasCandidate(s, g.house[h][i], d)) {
+                    ++count;
+                    found = g.house[h][i];
+                }
+            if (count != 1) continue;
+            const int row = g.rowHouse(g.rowOf[found]), col = g.colHouse(g.colOf[found]),
+                      box = g.boxHouse(g.boxOf[found]);
+            PlaceAndClear(s, found, d,
+                          {row == h ? kNoHouse : row, col == h ? kNoHouse : col, box == h ? kNoHouse : box,
+                           diagonal ? kNoHouse : g.diagonalOf(found, s.sudokuX)});
+        }
+    }
+}
+
 void NakedSingles(EngineState& s) {
     const Geometry& g = s.g();
     for (int cell = 0; cell < g.cells; ++cell) {

@@ -13,12 +13,30 @@ namespace gridmoor {
 namespace {
 
 using Technique = void (*)(EngineState&);
+using Tier = std::span<const Technique>;
 
-// One kind's driver as data: its tiers in order, the pass limit, and how
-// many hint-order entries a new run clears.
-struct Driver {
+void RunAll(EngineState& s, Tier techniques) {
+    for (Technique technique : techniques) technique(s);
+}
+
+// Runs each technique only while the grid is still open.
+void RunWhileOpen(EngineState& s, Tier techniques) {
+    for (Technique technique : techniques)
+        if (!IsFull(s)) technique(s);
+}
+
+void BeginRun(EngineState& s, int clearedEntries) {
+    s.stepCount = 0;
+    for (int i = 1; i <= clearedEntries; ++i) s.solveOrder[i] = 0;
+}
+
+// The frame of the 9 × 9, 12 × 12 and 16 × 16: tier 1 every pass; a higher
+// tier only after a pass placed nothing below it; any placement returns to
+// tier 1. Each kind is its tiers, its pass limit and how many hint-order
+// entries a new run clears.
+struct TieredDriver {
     Kind kind;
-    std::span<const Technique> tiers[4];
+    Tier tiers[4];       // an empty tier ends the list
     int passLimit;       // the run stops once the pass counter exceeds it
     int clearedEntries;  // SolveOrder entries 1 … this are zeroed first
 };
@@ -30,15 +48,18 @@ constexpr Technique kClassicTier3[] = {XWing, PairPincer, ThreeLineFish, LockedC
                                        HiddenPairsTriplesRepeat};
 constexpr Technique kClassicTier4[] = {BivalueTrial, TrivalueTrial, ChainTrial};
 
-const Driver kDrivers[] = {
-    {Kind::Classic, {kClassicTier1, kClassicTier2, kClassicTier3, kClassicTier4}, 5, 60},
-};
+constexpr Technique kLargeTier1[] = {HouseScan};
+constexpr Technique kGiantTier2[] = {NakedSingles};
+constexpr Technique kGiantTier3[] = {LockedCandidatesRepeatLarge, NakedSingles, HouseScan};
+constexpr Technique kXLTier2[] = {NakedSingles, NakedSubsetsXL, TwoWayChain};
+constexpr Technique kXLTier3[] = {LockedCandidatesRepeatLarge, HiddenPairsTriplesRepeat, TrivalueTrialXL,
+                                  BivalueTrialXL};
 
-const Driver* DriverOf(Kind kind) {
-    for (const Driver& d : kDrivers)
-        if (d.kind == kind) return &d;
-    return nullptr;
-}
+const TieredDriver kTieredDrivers[] = {
+    {Kind::Classic, {kClassicTier1, kClassicTier2, kClassicTier3, kClassicTier4}, 5, 60},
+    {Kind::Giant, {kLargeTier1, kGiantTier2, kGiantTier3, {}}, 19, 80},
+    {Kind::XL, {kLargeTier1, kXLTier2, kXLTier3, {}}, 19, 80},
+};
 
 void EnterTier(EngineState& s, int tier) {
     if (tier == 1) s.tier2Entered = true;
@@ -46,21 +67,20 @@ void EnterTier(EngineState& s, int tier) {
     if (tier == 3) s.tier4Entered = true;
 }
 
-void RunDriver(EngineState& s, const Driver& driver) {
-    s.stepCount = 0;
+void RunTiered(EngineState& s, const TieredDriver& driver) {
+    BeginRun(s, driver.clearedEntries);
     ClearGivenCandidates(s);
-    for (int i = 1; i <= driver.clearedEntries; ++i) s.solveOrder[i] = 0;
     int passes = 0;
     for (;;) {
         const int start = s.fillCount;
-        for (Technique technique : driver.tiers[0]) technique(s);
+        RunAll(s, driver.tiers[0]);
         ++passes;
         bool progressed = false;
-        for (int tier = 1; tier < 4 && !IsFull(s); ++tier) {
+        for (int tier = 1; tier < 4 && !driver.tiers[tier].empty() && !IsFull(s); ++tier) {
             progressed = s.fillCount > start;
             if (progressed) break;
             EnterTier(s, tier);
-            for (Technique technique : driver.tiers[tier]) technique(s);
+            RunAll(s, driver.tiers[tier]);
         }
         // Progress below the top tier goes straight back to tier 1; only a
         // pass that reached the top counts against the limit.
@@ -69,14 +89,64 @@ void RunDriver(EngineState& s, const Driver& driver) {
     }
 }
 
+// The 4 × 4: passes until one places nothing, with no limit. Anything past
+// the first row and column passes is tier 2.
+void RunJunior(EngineState& s) {
+    static constexpr Technique kFirst[] = {HouseScanRows, HouseScanColumns};
+    static constexpr Technique kRest[] = {BoxPassByValues, CandidateHiddenSingles, NakedSingles};
+    BeginRun(s, 12);
+    int start;
+    do {
+        start = s.fillCount;
+        RunWhileOpen(s, kFirst);
+        if (!IsFull(s)) s.tier2Entered = true;
+        RunWhileOpen(s, kRest);
+    } while (s.fillCount != start);
+}
+
+// The 6 × 6: tier 2 runs in every pass that tier 1 leaves open; tier 3 only
+// after a pass placed nothing; the trial once more at the very end.
+void RunMini(EngineState& s) {
+    static constexpr Technique kTier1[] = {HouseScanRows, HouseScanColumns, BoxPassByValues, HouseScanDiagonals};
+    static constexpr Technique kTier2[] = {LockedPairs, CandidateHiddenSingles, NakedSingles};
+    static constexpr Technique kTier3[] = {TwoWayChain, BoxPairColumnReduction, AnyCandidateTrial};
+    BeginRun(s, 30);
+    for (;;) {
+        const int start = s.fillCount;
+        RunWhileOpen(s, kTier1);
+        if (!IsFull(s)) {
+            s.tier2Entered = true;
+            RunAll(s, kTier2);
+        }
+        if (s.fillCount > start) continue;
+        if (!IsFull(s)) {
+            s.tier3Entered = true;
+            RunAll(s, kTier3);
+        }
+        if (s.fillCount == start) break;
+    }
+    if (!IsFull(s)) {
+        s.tier4Entered = true;
+        AnyCandidateTrial(s);
+    }
+}
+
 }  // namespace
 
-bool HasEngine(Kind kind) { return DriverOf(kind) != nullptr; }
+bool HasEngine(Kind) { return true; }
 
 bool Solve(EngineState& s) {
-    const Driver* driver = DriverOf(s.g().kind);
-    if (driver == nullptr) return false;
-    RunDriver(s, *driver);
+    const Kind kind = s.g().kind;
+    if (kind == Kind::Junior) {
+        RunJunior(s);
+        return true;
+    }
+    if (kind == Kind::Mini) {
+        RunMini(s);
+        return true;
+    }
+    for (const TieredDriver& driver : kTieredDrivers)
+        if (driver.kind == kind) RunTiered(s, driver);
     return true;
 }
 

@@ -103,6 +103,11 @@ void NakedSubsets(EngineState& s) {
     for (int h = 0; h < HouseCountFor(s); ++h) NakedSubsetsIn(s, h, 4);
 }
 
+// The 16 × 16 searches its rows for pairs and triples only.
+void NakedSubsetsXL(EngineState& s) {
+    for (int h = 0; h < HouseCountFor(s); ++h) NakedSubsetsIn(s, h, h < s.g().n ? 3 : 4);
+}
+
 void HiddenSubsets(EngineState& s) {
     for (int h = 0; h < HouseCountFor(s); ++h) HiddenSubsetsIn(s, h, 4);
 }

@@ -38,9 +38,19 @@ void BivalueTrial(EngineState& s);
 void TrivalueTrial(EngineState& s);
 void ChainTrial(EngineState& s);
 
-// A line (row, column or diagonal) whose two or three candidate cells for a
-// symbol share a box leaves the symbol to them in that box.
-void LineToBox(EngineState& s, int line);
+// The variations of the other kinds.
+void BoxPassByValues(EngineState& s);
+void CandidateHiddenSingles(EngineState& s);
+void LockedPairs(EngineState& s);                   // 6 × 6
+void AnyCandidateTrial(EngineState& s);             // 6 × 6
+void LockedCandidatesRepeatLarge(EngineState& s);  // 12 × 12, 16 × 16
+void NakedSubsetsXL(EngineState& s);                // 16 × 16
+void TrivalueTrialXL(EngineState& s);               // 16 × 16
+void BivalueTrialXL(EngineState& s);                // 16 × 16
+
+// A line (row, column or diagonal) whose two … `largest` candidate cells
+// for a symbol share a box leaves the symbol to them in that box.
+void LineToBox(EngineState& s, int line, int largest);
 
 // A chain of two-candidate cells: step i says cell[i] would take value[i].
 struct Chain {

@@ -13,23 +13,39 @@ namespace gridmoor {
 
 namespace {
 
-bool Incomplete(const EngineState& s) { return !IsFull(s); }
+using Technique = void (*)(EngineState&);
 
-// The propagation of the bivalue and trivalue trials, repeated until a
-// round places nothing. Says whether the grid was filled.
-bool PropagationRound(EngineState& s) {
+// Runs the techniques that follow the first `always` ones only while the
+// grid is not full, and repeats the whole round until it places nothing.
+// Says whether the grid was filled.
+template <std::size_t Count>
+bool Propagate(EngineState& s, const Technique (&round)[Count], std::size_t always) {
     int before;
     do {
         before = s.fillCount;
-        LockedCandidatesRepeat(s);
-        HiddenPairsTriplesRepeat(s);
-        for (auto technique : {HouseScan, NakedSingles, BoxPairColumnReduction, LockedCandidates, NakedSubsets,
-                               HiddenSubsets})
-            if (Incomplete(s)) technique(s);
+        for (std::size_t i = 0; i < Count; ++i)
+            if (i < always || !IsFull(s)) round[i](s);
         if (IsFull(s)) return true;
     } while (s.fillCount != before);
     return false;
 }
+
+constexpr Technique kClassicRound[] = {LockedCandidatesRepeat, HiddenPairsTriplesRepeat, HouseScan, NakedSingles,
+                                       BoxPairColumnReduction, LockedCandidates, NakedSubsets, HiddenSubsets};
+constexpr Technique kXLTrivalueRound[] = {LockedCandidatesRepeatLarge, HiddenPairsTriplesRepeat, HouseScan,
+                                          NakedSingles, NakedSubsetsXL};
+constexpr Technique kXLBivalueRound[] = {LockedCandidatesRepeatLarge, HouseScan, NakedSingles};
+
+bool ClassicRound(EngineState& s) { return Propagate(s, kClassicRound, 2); }
+bool XLTrivalueRound(EngineState& s) { return Propagate(s, kXLTrivalueRound, 2); }
+bool XLBivalueRound(EngineState& s) { return Propagate(s, kXLBivalueRound, 1); }
+
+// How a kind runs its bivalue or trivalue trial.
+struct TrialRules {
+    int candidates;                  // cells with exactly this many are tried
+    bool (*propagate)(EngineState&);
+    bool lastWithoutTrial;           // once the others are refuted, the last value is placed untried
+};
 
 // Places v in the cell and clears it from its row, column and box (a trial
 // placement clears no diagonal).
@@ -38,19 +54,23 @@ void Assume(EngineState& s, int cell, int v) {
     PlaceAndClear(s, cell, v, {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell])});
 }
 
-// Tries every value of each cell with `candidateCount` candidates, in
-// ascending order. The last value stays when every earlier one led to a
-// contradiction; a valid completion stays at once.
-void ValueTrial(EngineState& s, int candidateCount) {
+// Tries the values of each qualifying cell in ascending order. The last
+// value stays when every earlier one led to a contradiction; a valid
+// completion stays at once.
+void ValueTrial(EngineState& s, const TrialRules& rules) {
     const Snapshot start = TakeSnapshot(s);
     for (int cell = 0; cell < s.g().cells; ++cell) {
         const Mask m = s.candidates[cell];
-        if (s.gridValues[cell] != 0 || CountOf(m) != candidateCount) continue;
+        if (s.gridValues[cell] != 0 || CountOf(m) != rules.candidates) continue;
         bool earlierRefuted = true;
         for (Mask left = m; left != 0; left &= left - 1) {
             const bool last = (left & (left - 1)) == 0;
+            if (last && earlierRefuted && rules.lastWithoutTrial) {
+                Assume(s, cell, LowestOf(left));
+                return;
+            }
             Assume(s, cell, LowestOf(left));
-            const bool full = PropagationRound(s);
+            const bool full = rules.propagate(s);
             if (full && HousesAreValid(s)) return;
             if (!full && last && earlierRefuted) return;
             if (!last) earlierRefuted = earlierRefuted && (full || !CheckConsistency(s));
@@ -68,9 +88,9 @@ bool ChainPropagation(EngineState& s) {
         LockedCandidatesRepeat(s);
         HiddenPairsTriplesRepeat(s);
         CheckConsistency(s);
-        for (auto technique : {HouseScan, NakedSingles, BoxPairColumnReduction, LockedCandidates, NakedSubsets,
-                               HiddenSubsets})
-            if (Incomplete(s) && s.consistentFlag) {
+        for (Technique technique : {HouseScan, NakedSingles, BoxPairColumnReduction, LockedCandidates, NakedSubsets,
+                                    HiddenSubsets})
+            if (!IsFull(s) && s.consistentFlag) {
                 technique(s);
                 CheckConsistency(s);
             }
@@ -78,14 +98,32 @@ bool ChainPropagation(EngineState& s) {
     return IsFull(s);
 }
 
+// The 6 × 6 trial's propagation: repeated while the grid is open and a
+// round places something.
+void MiniPropagation(EngineState& s) {
+    int before;
+    do {
+        before = s.fillCount;
+        LockedPairs(s);
+        HouseScanRows(s);
+        for (Technique technique : {HouseScanColumns, BoxPassByValues, HouseScanDiagonals, CandidateHiddenSingles})
+            if (!IsFull(s)) technique(s);
+    } while (!IsFull(s) && s.fillCount != before);
+}
+
 }  // namespace
 
 // A cell {3, 8}: if assuming 3 ends with some empty cell out of
 // candidates, 8 stays with all its consequences.
-void BivalueTrial(EngineState& s) { ValueTrial(s, 2); }
+void BivalueTrial(EngineState& s) { ValueTrial(s, {2, ClassicRound, false}); }
 
 // A cell {x, y, z} keeps z only when x and y both led to a contradiction.
-void TrivalueTrial(EngineState& s) { ValueTrial(s, 3); }
+void TrivalueTrial(EngineState& s) { ValueTrial(s, {3, ClassicRound, false}); }
+
+void TrivalueTrialXL(EngineState& s) { ValueTrial(s, {3, XLTrivalueRound, false}); }
+
+// The 16 × 16 places the second value as soon as the first is refuted.
+void BivalueTrialXL(EngineState& s) { ValueTrial(s, {2, XLBivalueRound, true}); }
 
 // From a cell {a, b}, writes a whole chain assuming a (three steps or
 // more) and propagates; a contradiction proves b.
@@ -116,6 +154,21 @@ void ChainTrial(EngineState& s) {
             Place(s, i, HighestOf(m));
             s.candidates[i] = 0;
             return;
+        }
+    }
+}
+
+// The 6 × 6 trial: every candidate of every empty cell in turn, kept only
+// when it leads to a valid full grid. No contradiction is looked for.
+void AnyCandidateTrial(EngineState& s) {
+    const Snapshot start = TakeSnapshot(s);
+    for (int cell = 0; cell < s.g().cells; ++cell) {
+        if (s.gridValues[cell] != 0) continue;
+        for (Mask left = s.candidates[cell]; left != 0; left &= left - 1) {
+            Assume(s, cell, LowestOf(left));
+            MiniPropagation(s);
+            if (IsSolved(s)) return;
+            RestoreSnapshot(s, start);
         }
     }
 }
