@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grading speed per grade: a fixed, seeded pool of generated 9 × 9 puzzles
-// with a unique solution is graded once, split by grade, and each
+// Grading speed per kind and grade: a fixed, seeded pool of generated
+// puzzles with a unique solution is graded once, split by grade, and each
 // benchmark then grades its share round-robin. items_per_second is puzzles
 // graded per second. The pool is the same on every run and machine, so
 // figures compare across engine changes.
@@ -8,6 +8,10 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "../tests/core/backtrack.h"
@@ -18,16 +22,35 @@ namespace {
 
 using testing::Grid;
 
-constexpr int kPlainPool = 600;
-constexpr int kXPool = 200;
+// One seeded pool per kind: `size` generated puzzles whose lower bound on
+// givens runs over fewest … fewest + spread − 1.
+struct PoolSpec {
+    const char* name;
+    Kind kind;
+    bool sudokuX;
+    int size;
+    std::uint64_t seedBase;
+    int fewest;
+    int spread;
+};
+
+constexpr PoolSpec kPools[] = {
+    {"Junior", Kind::Junior, false, 200, 20000, 4, 6},
+    {"Mini", Kind::Mini, false, 200, 30000, 8, 8},
+    {"MiniX", Kind::Mini, true, 200, 40000, 5, 6},
+    {"Classic", Kind::Classic, false, 600, 10000, 17, 20},
+    {"ClassicX", Kind::Classic, true, 200, 50000, 17, 20},
+    {"Giant", Kind::Giant, false, 80, 60000, 50, 20},
+    {"XL", Kind::XL, false, 16, 70000, 112, 16},
+};
 
 struct Pool {
     std::array<std::vector<Grid>, 5> byGrade;  // indexed by Grade
     std::vector<Grid> all;
 };
 
-EngineState Graded(const Grid& givens, bool sudokuX) {
-    EngineState s = MakeState(Kind::Classic, sudokuX);
+EngineState Graded(const PoolSpec& spec, const Grid& givens) {
+    EngineState s = MakeState(spec.kind, spec.sudokuX);
     SetGivens(s, givens);
     PrepareCandidates(s);
     ClearTierFlags(s);
@@ -35,40 +58,37 @@ EngineState Graded(const Grid& givens, bool sudokuX) {
     return s;
 }
 
-Pool MakePool(bool sudokuX) {
+Pool MakePool(const PoolSpec& spec) {
     Pool pool;
-    const int size = sudokuX ? kXPool : kPlainPool;
-    const std::uint64_t seedBase = sudokuX ? 50000 : 10000;
-    for (int i = 0; i < size; ++i) {
-        // Lower bounds on the givens from 17 to 36: minimal puzzles up to easy ones.
-        const Grid givens = testing::MakeUniquePuzzle(seedBase + i, sudokuX, 17 + i % 20).givens;
-        pool.byGrade[static_cast<int>(GradeOf(Graded(givens, sudokuX)))].push_back(givens);
+    for (int i = 0; i < spec.size; ++i) {
+        const Grid givens =
+            testing::MakeUniquePuzzle(spec.seedBase + i, spec.sudokuX, spec.fewest + i % spec.spread, spec.kind).givens;
+        pool.byGrade[static_cast<int>(GradeOf(Graded(spec, givens)))].push_back(givens);
         pool.all.push_back(givens);
     }
-    std::fprintf(stderr, "%s pool of %d:", sudokuX ? "Sudoku X" : "9 x 9", size);
+    std::fprintf(stderr, "%s pool of %d:", spec.name, spec.size);
     for (Grade g : {Grade::Easy, Grade::Moderate, Grade::Difficult, Grade::VeryDifficult, Grade::NotPossible})
         std::fprintf(stderr, " %s %zu;", GradeText(g).data(), pool.byGrade[static_cast<int>(g)].size());
     std::fprintf(stderr, "\n");
     return pool;
 }
 
-const Pool& PoolOf(bool sudokuX) {
-    if (sudokuX) {
-        static const Pool x = MakePool(true);
-        return x;
-    }
-    static const Pool plain = MakePool(false);
-    return plain;
+// Built on first use, so a filtered run makes only the pools it needs.
+const Pool& PoolOf(const PoolSpec& spec) {
+    static std::array<std::optional<Pool>, std::size(kPools)> pools;
+    std::optional<Pool>& pool = pools[&spec - kPools];
+    if (!pool) pool = MakePool(spec);
+    return *pool;
 }
 
-void GradeRoundRobin(benchmark::State& state, const std::vector<Grid>& puzzles, bool sudokuX) {
+void GradeRoundRobin(benchmark::State& state, const PoolSpec& spec, const std::vector<Grid>& puzzles) {
     if (puzzles.empty()) {
         state.SkipWithError("no puzzle of this grade in the pool");
         return;
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        EngineState s = Graded(puzzles[next], sudokuX);
+        EngineState s = Graded(spec, puzzles[next]);
         benchmark::DoNotOptimize(s.fillCount);
         next = next + 1 == puzzles.size() ? 0 : next + 1;
     }
@@ -76,25 +96,26 @@ void GradeRoundRobin(benchmark::State& state, const std::vector<Grid>& puzzles, 
     state.counters["puzzles"] = static_cast<double>(puzzles.size());
 }
 
-void BM_Grade(benchmark::State& state, bool sudokuX, Grade grade) {
-    GradeRoundRobin(state, PoolOf(sudokuX).byGrade[static_cast<int>(grade)], sudokuX);
-}
+const std::pair<const char*, Grade> kGrades[] = {
+    {"Easy", Grade::Easy},
+    {"Moderate", Grade::Moderate},
+    {"Difficult", Grade::Difficult},
+    {"VeryDifficult", Grade::VeryDifficult},
+    {"NotPossible", Grade::NotPossible},
+};
 
-void BM_GradeMixed(benchmark::State& state, bool sudokuX) { GradeRoundRobin(state, PoolOf(sudokuX).all, sudokuX); }
-
-BENCHMARK_CAPTURE(BM_Grade, Easy, false, Grade::Easy);
-BENCHMARK_CAPTURE(BM_Grade, Moderate, false, Grade::Moderate);
-BENCHMARK_CAPTURE(BM_Grade, Difficult, false, Grade::Difficult);
-BENCHMARK_CAPTURE(BM_Grade, VeryDifficult, false, Grade::VeryDifficult);
-BENCHMARK_CAPTURE(BM_Grade, NotPossible, false, Grade::NotPossible);
-BENCHMARK_CAPTURE(BM_GradeMixed, Classic, false);
-
-BENCHMARK_CAPTURE(BM_Grade, X_Easy, true, Grade::Easy);
-BENCHMARK_CAPTURE(BM_Grade, X_Moderate, true, Grade::Moderate);
-BENCHMARK_CAPTURE(BM_Grade, X_Difficult, true, Grade::Difficult);
-BENCHMARK_CAPTURE(BM_Grade, X_VeryDifficult, true, Grade::VeryDifficult);
-BENCHMARK_CAPTURE(BM_Grade, X_NotPossible, true, Grade::NotPossible);
-BENCHMARK_CAPTURE(BM_GradeMixed, SudokuX, true);
+const bool kRegistered = [] {
+    for (const PoolSpec& spec : kPools) {
+        for (auto [name, grade] : kGrades)
+            benchmark::RegisterBenchmark((std::string(spec.name) + "/" + name).c_str(),
+                                         [&spec, grade = grade](benchmark::State& state) {
+                                             GradeRoundRobin(state, spec, PoolOf(spec).byGrade[static_cast<int>(grade)]);
+                                         });
+        benchmark::RegisterBenchmark((std::string(spec.name) + "/Mixed").c_str(),
+                                     [&spec](benchmark::State& state) { GradeRoundRobin(state, spec, PoolOf(spec).all); });
+    }
+    return true;
+}();
 
 }  // namespace
 }  // namespace gridmoor

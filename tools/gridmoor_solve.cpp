@@ -132,10 +132,6 @@ bool GradeLine(std::string_view line, const Options& o, std::string& out) {
         out = "--x is only for 6 × 6 and 9 × 9 puzzles, not " + SideText(p.kind);
         return false;
     }
-    if (!HasEngine(p.kind)) {
-        out = SideText(p.kind) + " puzzles cannot be graded yet";
-        return false;
-    }
     EngineState s = MakeState(p.kind, o.sudokuX);
     SetGivens(s, p.values);
     PrepareCandidates(s);

@@ -133,21 +133,12 @@ void RunMini(EngineState& s) {
 
 }  // namespace
 
-bool HasEngine(Kind) { return true; }
-
-bool Solve(EngineState& s) {
+void Solve(EngineState& s) {
     const Kind kind = s.g().kind;
-    if (kind == Kind::Junior) {
-        RunJunior(s);
-        return true;
-    }
-    if (kind == Kind::Mini) {
-        RunMini(s);
-        return true;
-    }
+    if (kind == Kind::Junior) return RunJunior(s);
+    if (kind == Kind::Mini) return RunMini(s);
     for (const TieredDriver& driver : kTieredDrivers)
         if (driver.kind == kind) RunTiered(s, driver);
-    return true;
 }
 
 Grade GradeOf(const EngineState& s) {

@@ -12,9 +12,7 @@ namespace gridmoor {
 enum class Grade { NotPossible, Easy, Moderate, Difficult, VeryDifficult };
 
 // Runs the kind's engine on a prepared state (PrepareCandidates done).
-// Returns false when the kind has no engine yet.
-bool Solve(EngineState& s);
-bool HasEngine(Kind kind);
+void Solve(EngineState& s);
 
 // The grade of the state Solve left: NotPossible unless solved.
 Grade GradeOf(const EngineState& s);

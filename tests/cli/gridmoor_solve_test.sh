@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 easy=080009040000500083053700000016200000000901000000008460000003670130005000020400030
 hard=000900106050207040090000080000420870000301000043068000030000010020805030409002000
 mini=004010600000003601506400000002040300
+junior=3042000000002003
 xpuzzle=600000847800046300002050000709000020020780039004600000500000000000100000000090003
 failures=0
 
@@ -103,15 +104,13 @@ expect_rc 1 "two files"
     fail "file message should start with FILE:LINE: $(cat "$work/err")"
 [[ $(grep -c '^Easy puzzle' "$work/out") == 2 ]] || fail "two files: expected two graded lines"
 
-# A 6 × 6 line is graded once its kind has an engine, refused until then.
-run "$mini"$'\n'
-if [[ $rc == 0 ]]; then
-    [[ $(field_count "$out") == "2 " && $(cut -f2 <<<"$out" | tr -d '\n' | wc -c) == 36 ]] ||
-        fail "6 x 6 graded but output is not grade + 36-character grid: $out"
-else
-    expect_rc 1 "6 x 6 without an engine"
-    [[ $err == "line 1: "* ]] || fail "6 x 6 refusal should name line 1: $err"
-fi
+# Every size is graded by its own engine: each answer's grid is as long as
+# its puzzle.
+run "$junior"$'\n'"$mini"$'\n'"$easy"$'\n'"$(printf '%0144d' 0)"$'\n'"$(printf '%0256d' 0)"$'\n'
+expect_rc 0 "one line of each size"
+[[ $(cut -f2 <<<"$out" | awk '{ printf "%d ", length($0) }') == "16 36 81 144 256 " ]] ||
+    fail "grid lengths per size: $out"
+[[ $(head -n 1 <<<"$out") == "Easy puzzle"$'\t'"3142423113242413" ]] || fail "4 x 4 sample: $out"
 
 # Sudoku X is for 6 × 6 and 9 × 9 only.
 run "" --kind 12 --x

@@ -29,15 +29,27 @@ using testing::GridString;
 using testing::MakeUniquePuzzle;
 
 #ifdef GRIDMOOR_SLOW_BUILD
-constexpr int kPlainCount = 120;
-constexpr int kXCount = 30;
+constexpr int kScale = 2;
 #else
-constexpr int kPlainCount = 300;
-constexpr int kXCount = 100;
+constexpr int kScale = 5;
 #endif
 
-// Spreads the lower bound on givens over 17 … 36 so the set runs from
-// minimal (often hard) puzzles to easy ones.
+// A set of generated puzzles of one kind. The lower bound on givens is
+// spread over `fewest` … `fewest + spread − 1`, so a set runs from minimal
+// (often hard) puzzles to easy ones; the large grids start higher, where
+// the generator's uniqueness search stays quick.
+struct PuzzleSet {
+    const char* name;
+    Kind kind;
+    bool sudokuX;
+    int count;
+    std::uint64_t seedBase;
+    int fewest;
+    int spread;
+    int minGivens(int i) const { return fewest + i % spread; }
+};
+
+// Spreads the lower bound on givens over 17 … 36 for the 9 × 9.
 int MinGivensFor(int seed) { return 17 + seed % 20; }
 
 struct Tally {
@@ -46,17 +58,17 @@ struct Tally {
 };
 
 // Checks one run against the puzzle; returns the grade for the tally.
-Grade CheckRun(const GeneratedPuzzle& puzzle, bool sudokuX) {
-    const std::string text = GridString(Kind::Classic, puzzle.givens);
+Grade CheckRun(Kind kind, const GeneratedPuzzle& puzzle, bool sudokuX) {
+    const std::string text = GridString(kind, puzzle.givens);
     SCOPED_TRACE((sudokuX ? "Sudoku X " : "") + text);
 
-    EngineState s = MakeState(Kind::Classic, sudokuX);
+    EngineState s = MakeState(kind, sudokuX);
     SetGivens(s, puzzle.givens);
     PrepareCandidates(s);
     ClearTierFlags(s);
-    EXPECT_TRUE(Solve(s));
+    Solve(s);
 
-    const int cells = 81;
+    const int cells = GeometryOf(kind).cells;
     bool matchesSolution = true;
     for (int cell = 0; cell < cells; ++cell) {
         if (puzzle.givens[cell] != 0) {
@@ -65,8 +77,8 @@ Grade CheckRun(const GeneratedPuzzle& puzzle, bool sudokuX) {
         if (s.gridValues[cell] != puzzle.solution[cell]) matchesSolution = false;
     }
     if (s.fillCount >= cells) {
-        EXPECT_TRUE(matchesSolution) << "completed as " << GridString(Kind::Classic, s.gridValues) << "\nsolution is  "
-                                     << GridString(Kind::Classic, puzzle.solution);
+        EXPECT_TRUE(matchesSolution) << "completed as " << GridString(kind, s.gridValues) << "\nsolution is  "
+                                     << GridString(kind, puzzle.solution);
     }
 
     const Grade grade = GradeOf(s);
@@ -106,19 +118,30 @@ void Report(const char* name, const Tally& t) {
     ::testing::Test::RecordProperty("puzzles", t.total);
 }
 
-void RunSet(const char* name, bool sudokuX, int count, std::uint64_t seedBase) {
+void RunSet(const PuzzleSet& set) {
     Tally tally;
-    for (int i = 0; i < count; ++i) {
-        const GeneratedPuzzle puzzle = MakeUniquePuzzle(seedBase + i, sudokuX, MinGivensFor(i));
-        ++tally.byGrade[static_cast<int>(CheckRun(puzzle, sudokuX))];
+    for (int i = 0; i < set.count; ++i) {
+        const GeneratedPuzzle puzzle = MakeUniquePuzzle(set.seedBase + i, set.sudokuX, set.minGivens(i), set.kind);
+        ++tally.byGrade[static_cast<int>(CheckRun(set.kind, puzzle, set.sudokuX))];
         ++tally.total;
     }
-    Report(name, tally);
+    Report(set.name, tally);
 }
 
-TEST(EngineProperties, ClassicRunsAgreeWithTheUniqueSolution) { RunSet("9 x 9", false, kPlainCount, 1000); }
+class EngineProperties : public ::testing::TestWithParam<PuzzleSet> {};
 
-TEST(EngineProperties, SudokuXRunsAgreeWithTheUniqueSolution) { RunSet("9 x 9 Sudoku X", true, kXCount, 5000); }
+TEST_P(EngineProperties, RunsAgreeWithTheUniqueSolution) { RunSet(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, EngineProperties,
+    ::testing::Values(PuzzleSet{"junior", Kind::Junior, false, 20 * kScale, 100, 4, 6},
+                      PuzzleSet{"mini", Kind::Mini, false, 20 * kScale, 200, 8, 8},
+                      PuzzleSet{"mini_x", Kind::Mini, true, 20 * kScale, 300, 5, 6},
+                      PuzzleSet{"classic", Kind::Classic, false, 60 * kScale, 1000, 17, 20},
+                      PuzzleSet{"classic_x", Kind::Classic, true, 20 * kScale, 5000, 17, 20},
+                      PuzzleSet{"giant", Kind::Giant, false, 8 * kScale, 400, 56, 16},
+                      PuzzleSet{"xl", Kind::XL, false, 2 * kScale, 500, 118, 20}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The generator itself: what it calls unique has one solution, and it is
 // the stored one.
