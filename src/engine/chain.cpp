@@ -31,9 +31,9 @@ void ExtendChain(const EngineState& s, Chain& chain, int excluded) {
     while (chain.length < Chain::kMaxSteps) {
         const int h = chain.cell[chain.length - 1], v = chain.value[chain.length - 1];
         const int houses[] = {
-            g.rowHouse(g.rowOf[h]),
-            g.isBottomRow(h) ? kNoHouse : g.colHouse(g.colOf[h]),
-            g.boxHouse(g.boxOf[h]),
+            g.rowHouseOf(h),
+            g.isBottomRow(h) ? kNoHouse : g.colHouseOf(h),
+            g.boxHouseOf(h),
             g.diagonalOf(h, s.sudokuX),
         };
         int next = -1;
@@ -69,7 +69,7 @@ void TwoWayChain(EngineState& s) {
                 if (first.cell[a] != second.cell[b] || first.value[a] != second.value[b]) continue;
                 const int cell = first.cell[a];
                 PlaceAndClear(s, cell, first.value[a],
-                              {g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell]), g.diagonalOf(cell, s.sudokuX)});
+                              {g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)});
             }
     }
 }

@@ -45,9 +45,9 @@ void Place(EngineState& s, int cell, int value) {
     const Geometry& g = s.g();
     s.gridValues[cell] = static_cast<std::int16_t>(value);
     const Mask bit = Bit(value);
-    s.placed[g.rowHouse(g.rowOf[cell])] |= bit;
-    s.placed[g.colHouse(g.colOf[cell])] |= bit;
-    s.placed[g.boxHouse(g.boxOf[cell])] |= bit;
+    s.placed[g.rowHouseOf(cell)] |= bit;
+    s.placed[g.colHouseOf(cell)] |= bit;
+    s.placed[g.boxHouseOf(cell)] |= bit;
     if (g.onMain(cell)) s.placed[g.mainDiagonal()] |= bit;
     if (g.onAnti(cell)) s.placed[g.antiDiagonal()] |= bit;
     // RecordStep. Every placement fills an empty cell, so the list cannot

@@ -96,7 +96,7 @@ void PincerFrom(EngineState& s, int p, int q) {
     else if (y1 == x2 || y1 == y2) c = y1;
     else return;
     const int xp = LowestOf(mp & ~Bit(c)), yq = LowestOf(mq & ~Bit(c));
-    if (CountInHouse(s, g.rowHouse(g.rowOf[p]), c) != 2) return;
+    if (CountInHouse(s, g.rowHouseOf(p), c) != 2) return;
     const Mask tPair = Bit(xp) | Bit(yq);
     const int n = g.n, r = g.rowOf[p], colP = g.colOf[p], colQ = g.colOf[q];
 

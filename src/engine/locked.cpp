@@ -52,7 +52,7 @@ void LineToBox(EngineState& s, int line, int largest) {
         const CandidateCells found = CandidateCellsOf(s, line, d);
         if (found.count < 2 || found.count > largest) continue;
         if (AllShare(found.cell, found.count, [&](int k) { return g.boxOf[k]; }))
-            ClearFromHouseExcept(s, g.boxHouse(g.boxOf[found.cell[0]]), Bit(d), found.cell, found.count);
+            ClearFromHouseExcept(s, g.boxHouseOf(found.cell[0]), Bit(d), found.cell, found.count);
     }
 }
 

@@ -31,9 +31,9 @@ void BoxesToLines(EngineState& s, const LockedRules& rules) {
             if (found.count < 2 || found.count > rules.largest) continue;
             const int first = found.cell[0];
             if (AllShare(found.cell, found.count, [&](int k) { return g.rowOf[k]; }))
-                ClearFromHouseExcept(s, g.rowHouse(g.rowOf[first]), Bit(d), found.cell, found.count);
+                ClearFromHouseExcept(s, g.rowHouseOf(first), Bit(d), found.cell, found.count);
             else if (AllShare(found.cell, found.count, [&](int k) { return g.colOf[k]; }))
-                ClearFromHouseExcept(s, g.colHouse(g.colOf[first]), Bit(d), found.cell, found.count);
+                ClearFromHouseExcept(s, g.colHouseOf(first), Bit(d), found.cell, found.count);
         }
     }
 }

@@ -16,6 +16,12 @@ void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<in
         if (h != kNoHouse) ClearFromHouse(s, h, Bit(value));
 }
 
+void PlaceAndClearAll(EngineState& s, int cell, int value) {
+    const Geometry& g = s.g();
+    PlaceAndClear(s, cell, value,
+                  {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)});
+}
+
 namespace {
 
 // When d is already placed in the house, clears it from the whole house
@@ -41,16 +47,16 @@ void LinePass(EngineState& s, bool rows) {
             for (int i = 0; i < g.n; ++i) {
                 const int k = g.house[house][i];
                 if (s.gridValues[k] != 0 || !HasCandidate(s, k, d)) continue;
-                const int cross = rows ? g.colHouse(g.colOf[k]) : g.rowHouse(g.rowOf[k]);
-                if (ClearIfPlaced(s, g.boxHouse(g.boxOf[k]), d)) continue;
+                const int cross = rows ? g.colHouseOf(k) : g.rowHouseOf(k);
+                if (ClearIfPlaced(s, g.boxHouseOf(k), d)) continue;
                 if (ClearIfPlaced(s, cross, d)) continue;
                 if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
                 ++count;
                 found = k;
             }
             if (count == 1) {
-                const int cross = rows ? g.colHouse(g.colOf[found]) : g.rowHouse(g.rowOf[found]);
-                PlaceAndClear(s, found, d, {cross, g.boxHouse(g.boxOf[found]), g.diagonalOf(found, s.sudokuX)});
+                const int cross = rows ? g.colHouseOf(found) : g.rowHouseOf(found);
+                PlaceAndClear(s, found, d, {cross, g.boxHouseOf(found), g.diagonalOf(found, s.sudokuX)});
             }
         }
     }
@@ -71,9 +77,7 @@ void DiagonalPass(EngineState& s, int diagonal) {
             }
         }
         if (count == 1)
-            PlaceAndClear(s, cell, symbol,
-                          {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell]),
-                           g.diagonalOf(cell, s.sudokuX)});
+            PlaceAndClearAll(s, cell, symbol);
     }
 }
 
@@ -94,16 +98,14 @@ void HouseScanBoxes(EngineState& s) {
             for (int i = 0; i < g.n; ++i) {
                 const int k = g.house[box][i];
                 if (s.gridValues[k] != 0) continue;
-                if (ClearIfPlaced(s, g.rowHouse(g.rowOf[k]), d)) continue;
-                if (ClearIfPlaced(s, g.colHouse(g.colOf[k]), d)) continue;
+                if (ClearIfPlaced(s, g.rowHouseOf(k), d)) continue;
+                if (ClearIfPlaced(s, g.colHouseOf(k), d)) continue;
                 if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
                 ++count;
                 found = k;
             }
             if (count == 1)
-                PlaceAndClear(s, found, d,
-                              {g.rowHouse(g.rowOf[found]), g.colHouse(g.colOf[found]), box,
-                               g.diagonalOf(found, s.sudokuX)});
+                PlaceAndClearAll(s, found, d);
         }
     }
 }
@@ -133,16 +135,14 @@ void BoxPassByValues(EngineState& s) {
             int count = 0, found = -1;
             for (int i = 0; i < g.n && count < 2; ++i) {
                 const int k = g.house[box][i];
-                if (s.gridValues[k] != 0 || IsPlaced(s, g.rowHouse(g.rowOf[k]), d) ||
-                    IsPlaced(s, g.colHouse(g.colOf[k]), d))
+                if (s.gridValues[k] != 0 || IsPlaced(s, g.rowHouseOf(k), d) ||
+                    IsPlaced(s, g.colHouseOf(k), d))
                     continue;
                 ++count;
                 found = k;
             }
             if (count == 1)
-                PlaceAndClear(s, found, d,
-                              {g.rowHouse(g.rowOf[found]), g.colHouse(g.colOf[found]), box,
-                               g.diagonalOf(found, s.sudokuX)});
+                PlaceAndClearAll(s, found, d);
         }
     }
 }
@@ -162,8 +162,8 @@ void CandidateHiddenSingles(EngineState& s) {
                     found = g.house[h][i];
                 }
             if (count != 1) continue;
-            const int row = g.rowHouse(g.rowOf[found]), col = g.colHouse(g.colOf[found]),
-                      box = g.boxHouse(g.boxOf[found]);
+            const int row = g.rowHouseOf(found), col = g.colHouseOf(found),
+                      box = g.boxHouseOf(found);
             PlaceAndClear(s, found, d,
                           {row == h ? kNoHouse : row, col == h ? kNoHouse : col, box == h ? kNoHouse : box,
                            diagonal ? kNoHouse : g.diagonalOf(found, s.sudokuX)});
@@ -175,9 +175,7 @@ void NakedSingles(EngineState& s) {
     const Geometry& g = s.g();
     for (int cell = 0; cell < g.cells; ++cell) {
         if (s.gridValues[cell] != 0 || CountOf(s.candidates[cell]) != 1) continue;
-        PlaceAndClear(s, cell, LowestOf(s.candidates[cell]),
-                      {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell]),
-                       g.diagonalOf(cell, s.sudokuX)});
+        PlaceAndClearAll(s, cell, LowestOf(s.candidates[cell]));
     }
 }
 

@@ -77,5 +77,7 @@ void ExtendChain(const EngineState& s, Chain& chain, int excluded);
 // every candidate and the value is cleared from each listed house (kNoHouse
 // entries are skipped).
 void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses);
+// The same with every house of the cell: row, column, box and its diagonal.
+void PlaceAndClearAll(EngineState& s, int cell, int value);
 
 }  // namespace gridmoor

@@ -51,7 +51,7 @@ struct TrialRules {
 // placement clears no diagonal).
 void Assume(EngineState& s, int cell, int v) {
     const Geometry& g = s.g();
-    PlaceAndClear(s, cell, v, {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell])});
+    PlaceAndClear(s, cell, v, {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell)});
 }
 
 // Tries the values of each qualifying cell in ascending order. The last
@@ -140,12 +140,7 @@ void ChainTrial(EngineState& s) {
         // Each chain placement clears its houses like any other placement:
         // left in, the placed symbol would still count as a candidate nearby
         // and the techniques that follow would refute true assumptions.
-        for (int step = 0; step < chain.length; ++step) {
-            const int cell = chain.cell[step];
-            PlaceAndClear(s, cell, chain.value[step],
-                          {g.rowHouse(g.rowOf[cell]), g.colHouse(g.colOf[cell]), g.boxHouse(g.boxOf[cell]),
-                           g.diagonalOf(cell, s.sudokuX)});
-        }
+        for (int step = 0; step < chain.length; ++step) PlaceAndClearAll(s, chain.cell[step], chain.value[step]);
         const bool full = ChainPropagation(s);
         if (full && HousesAreValid(s)) return;
         const bool refuted = full || !s.consistentFlag;

@@ -37,6 +37,9 @@ struct Geometry {
     int rowHouse(int r) const { return r; }
     int colHouse(int c) const { return n + c; }
     int boxHouse(int b) const { return 2 * n + b; }
+    int rowHouseOf(int cell) const { return rowHouse(rowOf[cell]); }
+    int colHouseOf(int cell) const { return colHouse(colOf[cell]); }
+    int boxHouseOf(int cell) const { return boxHouse(boxOf[cell]); }
     int mainDiagonal() const { return 3 * n; }
     int antiDiagonal() const { return 3 * n + 1; }
     int houseCount(bool sudokuX) const { return sudokuX ? 3 * n + 2 : 3 * n; }

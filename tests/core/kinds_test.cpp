@@ -8,53 +8,25 @@
 #include "engine/solve.h"
 #include "engine/techniques.h"
 #include "engine_fixture.h"
+#include "golden_run.h"
 
 namespace gridmoor {
 namespace {
 
+using testing::ExpectGolden;
+using testing::GoldenRun;
 using testing::OnlyIn;
 using testing::OpenGrid;
 using testing::SetCandidates;
+using testing::Solved;
 using testing::Symbols;
-
-EngineState Solved(std::string_view puzzle, bool sudokuX) {
-    EngineState s = testing::PuzzleGrid(puzzle, sudokuX);
-    ClearTierFlags(s);
-    Solve(s);
-    return s;
-}
-
-std::string OrderText(const EngineState& s) {
-    std::string text;
-    for (int i = 1; i <= s.stepCount; ++i) text += (i > 1 ? "," : "") + std::to_string(s.solveOrder[i]);
-    return text;
-}
 
 // Whole runs, golden: grade, grid and hint order. The two 6 × 6 Sudoku X
 // puzzles end with a repeated symbol on a diagonal when the trial keeps any
 // full grid; the 35-character stored 6 × 6 entry leaves its last cell empty.
-struct GoldenRun {
-    const char* name;
-    bool sudokuX;
-    const char* puzzle;
-    const char* grade;
-    const char* grid;
-    const char* order;
-};
-
-std::ostream& operator<<(std::ostream& out, const GoldenRun& run) { return out << run.name; }
-
 class KindGolden : public ::testing::TestWithParam<GoldenRun> {};
 
-TEST_P(KindGolden, GradeGridAndHintOrder) {
-    const GoldenRun& run = GetParam();
-    std::string puzzle = run.puzzle;
-    if (puzzle.size() == 35) puzzle += '0';
-    const EngineState s = Solved(puzzle, run.sudokuX);
-    EXPECT_EQ(GradeText(GradeOf(s)), run.grade);
-    EXPECT_EQ(GridText(s), run.grid);
-    EXPECT_EQ(OrderText(s), run.order);
-}
+TEST_P(KindGolden, GradeGridAndHintOrder) { ExpectGolden(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, KindGolden,

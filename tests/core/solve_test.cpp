@@ -7,24 +7,15 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "golden_run.h"
 
 namespace gridmoor {
 namespace {
 
+using testing::ExpectGolden;
+using testing::GoldenRun;
 using testing::PuzzleGrid;
-
-std::string OrderText(const EngineState& s) {
-    std::string text;
-    for (int i = 1; i <= s.stepCount; ++i) text += (i > 1 ? "," : "") + std::to_string(s.solveOrder[i]);
-    return text;
-}
-
-EngineState Solved(std::string_view puzzle, bool sudokuX) {
-    EngineState s = PuzzleGrid(puzzle, sudokuX);
-    ClearTierFlags(s);
-    Solve(s);
-    return s;
-}
+using testing::Solved;
 
 // Whole runs, golden: the grade, the grid left behind and the hint order.
 // The three chain-trial puzzles end "Not possible !" after wrong placements
@@ -32,26 +23,9 @@ EngineState Solved(std::string_view puzzle, bool sudokuX) {
 // the last two fill every cell with a diagonal repeating a symbol when a
 // trial accepts any full grid: the first is then really solved, the second
 // has no completion the engine can find.
-struct GoldenRun {
-    const char* name;
-    bool sudokuX;
-    const char* puzzle;
-    const char* grade;  // as the player reads it
-    const char* grid;
-    const char* order;
-};
-
-std::ostream& operator<<(std::ostream& out, const GoldenRun& run) { return out << run.name; }
-
 class Golden : public ::testing::TestWithParam<GoldenRun> {};
 
-TEST_P(Golden, GradeGridAndHintOrder) {
-    const GoldenRun& run = GetParam();
-    const EngineState s = Solved(run.puzzle, run.sudokuX);
-    EXPECT_EQ(GradeText(GradeOf(s)), run.grade);
-    EXPECT_EQ(GridText(s), run.grid);
-    EXPECT_EQ(OrderText(s), run.order);
-}
+TEST_P(Golden, GradeGridAndHintOrder) { ExpectGolden(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, Golden,
