@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screen/grid_board.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <algorithm>
+
+namespace gridmoor {
+
+const QColor GridBoard::kLightCyan(192, 255, 255);
+
+namespace {
+
+// The entry and given font of each kind at its design size; every size is
+// scaled to the cell the window leaves, so the grid reads well at any size.
+struct KindLook {
+    int kindCode;
+    int points;           // entry and given font, design size
+    double glyphShare;    // font pixel height as a share of the cell at that size
+};
+
+constexpr KindLook kLooks[] = {
+    {4, 36, 0.50}, {6, 26, 0.52}, {9, 24, 0.56}, {12, 24, 0.46}, {16, 18, 0.44}, {kKillerKindCode, 24, 0.56},
+};
+
+const KindLook& LookOf(int kindCode) {
+    for (const KindLook& look : kLooks)
+        if (look.kindCode == kindCode) return look;
+    return kLooks[2];
+}
+
+const QColor kCellLine(150, 160, 170);
+const QColor kBoxLine(40, 48, 56);
+const QColor kEntryBlue(0, 0, 255);
+
+bool OnDiagonal(const GridVariant& v, int cell) {
+    const int r = cell / v.n, c = cell % v.n;
+    return r == c || r + c == v.n - 1;
+}
+
+void SetBackground(QWidget* w, const QColor& colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
+    : QWidget(parent), variant_(variant), entryPoints_(variant.cells(), LookOf(variant.kindCode).points) {
+    setObjectName("GridBoard");
+    setMinimumSize(variant.n * 28, variant.n * 28);
+    QFont font("DejaVu Sans");
+    for (int cell = 0; cell < cells(); ++cell) {
+        auto* box = new QLabel(this);
+        box->setObjectName(QString("Box_%1").arg(cell));
+        box->setAlignment(Qt::AlignCenter);
+        box->setFont(font);
+        box->hide();
+        givens_.push_back(box);
+
+        auto* entry = new QLineEdit(this);
+        entry->setObjectName(QString("Text1_%1").arg(cell));
+        entry->setAlignment(Qt::AlignCenter);
+        entry->setFrame(false);
+        entry->setFont(font);
+        entry->setMaxLength(1);
+        entry->setContextMenuPolicy(Qt::NoContextMenu);
+        entries_.push_back(entry);
+
+        auto* notepad = new QPlainTextEdit(this);
+        notepad->setObjectName(QString("PencilMarkBox_%1").arg(cell));
+        notepad->setFrameShape(QFrame::NoFrame);
+        notepad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        notepad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        notepad->setWordWrapMode(QTextOption::WrapAnywhere);
+        notepad->setContextMenuPolicy(Qt::NoContextMenu);
+        notepad->hide();
+        notepads_.push_back(notepad);
+    }
+    shadeEntriesAndGivens(false);
+    shadeNotepads(false);
+}
+
+int GridBoard::cellOf(const QWidget* child) const {
+    for (int cell = 0; cell < cells(); ++cell)
+        if (entries_[cell] == child || givens_[cell] == child || notepads_[cell] == child) return cell;
+    return -1;
+}
+
+void GridBoard::shadeEntriesAndGivens(bool sudokuX) {
+    for (int cell = 0; cell < cells(); ++cell) {
+        const QColor colour = sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white;
+        SetBackground(entries_[cell], colour);
+        SetBackground(givens_[cell], colour);
+    }
+}
+
+void GridBoard::shadeNotepads(bool sudokuX) {
+    for (int cell = 0; cell < cells(); ++cell)
+        SetBackground(notepads_[cell], sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white);
+}
+
+int GridBoard::designPointSize() const { return LookOf(variant_.kindCode).points; }
+
+void GridBoard::setEntryPointSize(int cell, int points) {
+    entryPoints_[cell] = points;
+    applyEntryFont(cell);
+}
+
+void GridBoard::applyEntryFont(int cell) {
+    const KindLook& look = LookOf(variant_.kindCode);
+    const int pixels = std::max(6, static_cast<int>(cellSize_ * look.glyphShare * entryPoints_[cell] / look.points));
+    QFont font = entries_[cell]->font();
+    font.setPixelSize(pixels);
+    entries_[cell]->setFont(font);
+    QFont given = givens_[cell]->font();
+    given.setPixelSize(static_cast<int>(cellSize_ * look.glyphShare));
+    givens_[cell]->setFont(given);
+}
+
+QRect GridBoard::cellRect(int cell) const {
+    const int r = cell / variant_.n, c = cell % variant_.n;
+    return QRect(origin_.x() + c * cellSize_, origin_.y() + r * cellSize_, cellSize_, cellSize_);
+}
+
+void GridBoard::layOutNotepad(int cell) {
+    QPlainTextEdit* notepad = notepads_[cell];
+    const QRect inner = cellRect(cell).adjusted(3, 3, -2, -2);
+    QFont font = notepad->font();
+    font.setPixelSize(std::max(7, cellSize_ / (variant_.n >= 12 ? 4 : 4)));
+    notepad->setFont(font);
+    const QFontMetrics metrics(font);
+    const QString text = notepad->toPlainText();
+    // The 9 × 9 fixes its rule: five digits or four letters fit one line.
+    const bool letters = !text.isEmpty() && text[0].isLetter();
+    const bool oneLine = variant_.n == 9 ? text.size() <= (letters ? 4 : 5)
+                                         : metrics.horizontalAdvance(text) + 8 <= inner.width();
+    const int lineHeight = metrics.lineSpacing() + 6;
+    if (oneLine)
+        notepad->setGeometry(inner.left(), inner.bottom() - lineHeight, inner.width(), lineHeight);
+    else
+        notepad->setGeometry(inner);
+}
+
+void GridBoard::placeCell(int cell) {
+    const QRect inner = cellRect(cell).adjusted(2, 2, -1, -1);
+    entries_[cell]->setGeometry(inner);
+    givens_[cell]->setGeometry(inner);
+    applyEntryFont(cell);
+    layOutNotepad(cell);
+}
+
+void GridBoard::resizeEvent(QResizeEvent*) {
+    cellSize_ = std::min(width(), height()) / variant_.n;
+    const int side = cellSize_ * variant_.n;
+    origin_ = QPoint((width() - side) / 2, (height() - side) / 2);
+    for (int cell = 0; cell < cells(); ++cell) placeCell(cell);
+}
+
+void GridBoard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const int n = variant_.n, side = cellSize_ * n;
+    const QRect grid(origin_, QSize(side, side));
+    p.fillRect(grid, Qt::white);
+    const auto line = [&](int i, bool vertical, const QPen& pen) {
+        p.setPen(pen);
+        const int at = i * cellSize_;
+        if (vertical)
+            p.drawLine(grid.left() + at, grid.top(), grid.left() + at, grid.top() + side);
+        else
+            p.drawLine(grid.left(), grid.top() + at, grid.left() + side, grid.top() + at);
+    };
+    const QPen thin(kCellLine, 1), thick(kBoxLine, std::max(2, cellSize_ / 22));
+    for (int i = 1; i < n; ++i) {
+        line(i, true, i % variant_.boxCols == 0 ? thick : thin);
+        line(i, false, i % variant_.boxRows == 0 ? thick : thin);
+    }
+    p.setPen(QPen(kBoxLine, std::max(3, cellSize_ / 16)));
+    p.drawRect(grid);
+}
+
+}  // namespace gridmoor

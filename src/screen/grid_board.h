@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid of a play screen: per cell an entry box (`Text1`), a label for a
+// given (`Box`) and a notepad box (`PencilMarkBox`), laid out in square
+// cells under thin cell lines and thick box lines. It draws and places;
+// what the cells mean is the screen's business.
+#pragma once
+
+#include <QColor>
+
+#include <QWidget>
+#include <vector>
+
+#include "model/symbols.h"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace gridmoor {
+
+class GridBoard : public QWidget {
+    Q_OBJECT
+
+public:
+    GridBoard(const GridVariant& variant, QWidget* parent = nullptr);
+
+    const GridVariant& variant() const { return variant_; }
+    int cells() const { return variant_.cells(); }
+
+    QLineEdit* entry(int cell) const { return entries_[cell]; }
+    QLabel* given(int cell) const { return givens_[cell]; }
+    QPlainTextEdit* notepad(int cell) const { return notepads_[cell]; }
+    int cellOf(const QWidget* child) const;
+
+    // Light cyan on the diagonal cells when `sudokuX`, white otherwise.
+    void shadeEntriesAndGivens(bool sudokuX);
+    void shadeNotepads(bool sudokuX);
+
+    // An entry box's font relative to the kind's size (blank-grid entry on
+    // the 9 × 9 can make it smaller).
+    void setEntryPointSize(int cell, int points);
+    int entryPointSize(int cell) const { return entryPoints_[cell]; }
+    int designPointSize() const;
+
+    // Places a notepad box for its text: a short text on one line low in
+    // the cell, a longer one over the whole cell.
+    void layOutNotepad(int cell);
+
+    static const QColor kLightCyan;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QRect cellRect(int cell) const;
+    void placeCell(int cell);
+    void applyEntryFont(int cell);
+
+    const GridVariant& variant_;
+    std::vector<QLineEdit*> entries_;
+    std::vector<QLabel*> givens_;
+    std::vector<QPlainTextEdit*> notepads_;
+    std::vector<int> entryPoints_;
+    int cellSize_ = 0;
+    QPoint origin_;
+};
+
+}  // namespace gridmoor

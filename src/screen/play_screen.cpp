@@ -1,0 +1,529 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Building the grid screen, the flow of a new puzzle and leaving the screen.
+#include "screen/play_screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/look.h"
+#include "app/mainscreen.h"
+#include "app/options_dialog.h"
+#include "app/placement.h"
+#include "app/program.h"
+#include "app/small_dialogs.h"
+#include "engine/solve.h"
+#include "platform/design_interval.h"
+#include "platform/fonts.h"
+#include "platform/key_preview.h"
+#include "platform/option_button.h"
+#include "platform/sound.h"
+#include "platform/twips.h"
+#include "play/notepad.h"
+#include "screen/grid_board.h"
+
+namespace gridmoor {
+
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// SaveQuery's top offset on each screen.
+int SaveQueryTop(int kindCode) { return kindCode == 4 ? 2760 : kindCode == 6 ? 3450 : 3240; }
+
+QPushButton* CommandButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setFont(Verdana(10));
+    button->setMinimumHeight(34);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// The design's clickable labels ("Show notepad", "Show progress" …).
+QPushButton* LinkLabel(const QString& caption, const char* name, QWidget* parent) {
+    auto* label = new QPushButton(caption, parent);
+    label->setObjectName(name);
+    label->setFlat(true);
+    label->setFont(Verdana(9.75));
+    label->setCursor(Qt::PointingHandCursor);
+    label->setStyleSheet(QStringLiteral(
+        "QPushButton { color: #1b4f8a; text-align: left; padding: 4px 2px; border: none; }"
+        "QPushButton:hover { text-decoration: underline; }"
+        "QPushButton:disabled { color: #a0a8b0; }"));
+    return label;
+}
+
+}  // namespace
+
+PlayScreen::PlayScreen(const GridVariant& variant, Program& program, std::uint32_t seed)
+    : variant_(variant),
+      rules_(RulesOf(variant.kindCode)),
+      program_(program),
+      state_(program.State()),
+      rng_(seed),
+      puzzle_(MakeState(variant.geometry, false)),
+      playerEntries_(variant.cells(), 0),
+      undo_(rules_.undoLength),
+      delayMs_(rules_.designDelayMs) {
+    setObjectName(Text(variant.screen));
+    setWindowTitle(Text(variant.caption));
+    BuildControls();
+    CreateActions();
+
+    startUpTimer_.setObjectName("Timer1");
+    delayTimer_.setObjectName("TimerDelay");
+    checkTimer_.setObjectName("TimerCheck");
+    flashTimer_.setObjectName("TimerFlash");
+    stopFlashTimer_.setObjectName("TimerStopFlash");
+    connect(&startUpTimer_, &QTimer::timeout, this, [this] { StartUp(); });
+    connect(&delayTimer_, &QTimer::timeout, this, [this] { OnMakeDelay(); });
+    connect(&checkTimer_, &QTimer::timeout, this, [this] { OnCheckTimer(); });
+    connect(&flashTimer_, &QTimer::timeout, this, [this] { OnFlash(); });
+    connect(&stopFlashTimer_, &QTimer::timeout, this, [this] { StopFlash(); });
+
+    // Centred on first loading; dialogs place themselves from here.
+    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    resize(PxSize(14085, 10530) - QSize(0, 0));
+    move(screen.left() + (screen.width() - Px(14085)) / 2, screen.top() + (screen.height() - Px(10530)) / 2);
+
+    keys_ = new KeyPreview(*this, [this](const KeyStroke& key) { return OnScreenKey(key); });
+    keys_->WatchControls();
+}
+
+QFrame* PlayScreen::BuildPanel(const char* name) {
+    auto* panel = new QFrame(contentBlock_);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbe6; border: 1px solid #c9b458; border-radius: 6px; }")
+                             .arg(name));
+    panel->hide();
+    return panel;
+}
+
+void PlayScreen::BuildControls() {
+    contentBlock_ = new QWidget(this);
+    contentBlock_->setObjectName("ContentBlock");
+    SetBackground(*contentBlock_, QColor(238, 243, 247));
+    setCentralWidget(contentBlock_);
+
+    board_ = new GridBoard(variant_, contentBlock_);
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        QLineEdit* entry = board_->entry(cell);
+        entry->installEventFilter(this);
+        connect(entry, &QLineEdit::textChanged, this, [this, cell] { OnEntryChanged(cell); });
+        board_->notepad(cell)->installEventFilter(this);
+    }
+
+    focusSink_ = new FocusBox(contentBlock_);
+
+    auto* side = new QWidget(contentBlock_);
+    side->setObjectName("Controls");
+    side->setFixedWidth(Px(2700));
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto* title = new QLabel(Text(variant_.caption), side);
+    title->setFont(Verdana(14, true));
+    title->setStyleSheet(QStringLiteral("color: #16324f;"));
+    title->setWordWrap(true);
+    column->addWidget(title);
+    column->addSpacing(12);
+
+    makePuzzle_ = CommandButton(QStringLiteral("Make Puzzle"), "MakePuzzle", side);
+    makePuzzle_->setToolTip(rules_.makeTooltip);
+    checkButton_ = CommandButton(QStringLiteral("Check"), "Check", side);
+    checkButton_->setToolTip(QStringLiteral(" Ctrl-Q "));
+    checkButton_->setEnabled(false);
+    hintButton_ = CommandButton(QStringLiteral("Hint"), "Hint", side);
+    hintButton_->setToolTip(QStringLiteral(" Ctrl-W "));
+    column->addWidget(makePuzzle_);
+    column->addWidget(checkButton_);
+    column->addWidget(hintButton_);
+    column->addSpacing(16);
+
+    notepadLabel_ = LinkLabel(QStringLiteral("Show notepad"), "NotepadLabel", side);
+    notepadLabel_->setToolTip(QStringLiteral(" Ctrl-A "));
+    updateNotepad_ = LinkLabel(QStringLiteral("Update notepad"), "UpdateNotepad", side);
+    updateNotepad_->setToolTip(QStringLiteral(" Ctrl-E "));
+    showProgress_ = LinkLabel(QStringLiteral("Show progress"), "ShowProgress", side);
+    column->addWidget(notepadLabel_);
+    column->addWidget(updateNotepad_);
+    column->addWidget(showProgress_);
+    column->addStretch(1);
+
+    waitBox_ = BuildPanel("WaitBox");
+    auto* waitLayout = new QVBoxLayout(waitBox_);
+    waitFirstLine_ = new QLabel(QStringLiteral("Making up puzzle."), waitBox_);
+    auto* pleaseWait = new QLabel(QStringLiteral("Please wait."), waitBox_);
+    for (QLabel* line : {waitFirstLine_, pleaseWait}) {
+        line->setFont(Verdana(11, true));
+        line->setAlignment(Qt::AlignCenter);
+        waitLayout->addWidget(line);
+    }
+    waitBox_->setCursor(Qt::WaitCursor);
+    column->addWidget(waitBox_);
+
+    puzzleGrade_ = BuildPanel("PuzzleGrade");
+    auto* gradeLayout = new QVBoxLayout(puzzleGrade_);
+    gradeText_ = new QLabel(puzzleGrade_);
+    gradeText_->setObjectName("GradeText");
+    gradeText_->setFont(Verdana(11, true));
+    gradeText_->setAlignment(Qt::AlignCenter);
+    gradeText_->setWordWrap(true);
+    auto* gradeOk = CommandButton(QStringLiteral("OK"), "GradeOK", puzzleGrade_);
+    gradeLayout->addWidget(gradeText_);
+    gradeLayout->addWidget(gradeOk);
+    column->addWidget(puzzleGrade_);
+
+    auto* layout = new QHBoxLayout(contentBlock_);
+    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setSpacing(22);
+    layout->addWidget(board_, 1);
+    layout->addWidget(side);
+
+    connect(makePuzzle_, &QPushButton::clicked, this, [this] { MakePuzzle(); });
+    connect(checkButton_, &QPushButton::clicked, this, [this] { Check(); });
+    connect(hintButton_, &QPushButton::clicked, this, [this] { Hint(); });
+    connect(gradeOk, &QPushButton::clicked, this, [this] { puzzleGrade_->hide(); });
+}
+
+void PlayScreen::CreateActions() {
+    const auto add = [this](QMenu* menu, const QString& caption, const QKeySequence& shortcut, auto slot) {
+        QAction* action = menu->addAction(caption, this, slot);
+        // Shown in the menu; the screen's own key handling runs it, after
+        // the screen-wide keys have had their turn.
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setObjectName(caption);
+        return action;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    open_ = add(file, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [] {});
+    save_ = add(file, QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [] {});
+    print_ = add(file, QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [] {});
+    file->addSeparator();
+    add(file, QStringLiteral("Menu"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { GoToMenu(); });
+    add(file, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { ExitProgram(); });
+
+    QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
+    newPuzzle_ = add(puzzle, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { MakePuzzle(); });
+    undoAction_ = add(puzzle, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] {});
+    restart_ = add(puzzle, QStringLiteral("Restart"), QKeySequence(Qt::CTRL | Qt::Key_R), [] {});
+    copyPuzzle_ = add(puzzle, QStringLiteral("Copy Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_C), [] {});
+    copySolution_ = add(puzzle, QStringLiteral("Copy Solution"), QKeySequence(Qt::CTRL | Qt::Key_D), [] {});
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    allowHints_ = add(help, QStringLiteral("Allow Hints"), {}, [this] { ToggleAllowHints(); });
+    allowHints_->setCheckable(true);
+    allowNotepadUpdates_ = add(help, QStringLiteral("Allow Notepad Updates"), {}, [] {});
+    allowNotepadUpdates_->setCheckable(true);
+    clearNotepad_ = add(help, QStringLiteral("Clear notepad"), {}, [] {});
+    add(help, QStringLiteral("Notes"), {}, [this] { program_.Notes().Open(*this); });
+    add(help, QStringLiteral("About Gridmoor"), {}, [this] { program_.AboutBox().Open(*this); });
+    // A checkable action toggles itself before its slot runs; the slots set
+    // the check marks from the shared flags instead.
+    for (QAction* toggle : {allowHints_, allowNotepadUpdates_})
+        connect(toggle, &QAction::triggered, toggle, [toggle] { toggle->setChecked(!toggle->isChecked()); },
+                Qt::DirectConnection);
+}
+
+void PlayScreen::ArmStartUp() { ArmOneShot(startUpTimer_, 20); }
+
+void PlayScreen::EmptyNotepadBoxes() {
+    for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->clear();
+}
+
+// Each time the screen is opened from the main menu: an empty, locked grid
+// and only "Make Puzzle" to press.
+void PlayScreen::StartUp() {
+    startUpTimer_.stop();
+    board_->hide();
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        QLineEdit* entry = board_->entry(cell);
+        board_->setEntryPointSize(cell, board_->designPointSize());
+        SetEntryColour(cell, Qt::blue);
+        entry->setEnabled(false);
+        entry->blockSignals(true);
+        entry->clear();
+        entry->blockSignals(false);
+        entry->show();
+        board_->given(cell)->clear();
+        board_->given(cell)->hide();
+        board_->notepad(cell)->hide();
+    }
+    state_.puzzleInProgress = false;
+    OpenLibraryScreen(library_, rng_);
+    undo_.Clear();
+    board_->show();
+
+    for (QAction* action : {copyPuzzle_, copySolution_, save_, print_, undoAction_, restart_, clearNotepad_})
+        action->setEnabled(false);
+    hintButton_->setEnabled(false);
+    makePuzzle_->show();
+    makePuzzle_->setEnabled(true);
+    checkButton_->show();
+    checkButton_->setEnabled(false);
+    for (QPushButton* label : {showProgress_, updateNotepad_, notepadLabel_}) label->setEnabled(false);
+    updateNotepad_->hide();
+    waitBox_->hide();
+    puzzleGrade_->hide();
+    SetHelpFromFlags(false);
+    makePuzzle_->setFocus();
+}
+
+// "Hint" and the Help checks follow the shared flags.
+void PlayScreen::SetHelpFromFlags(bool enableHint) {
+    hintButton_->setVisible(state_.allowHints);
+    if (enableHint) hintButton_->setEnabled(state_.allowHints);
+    allowHints_->setChecked(state_.allowHints);
+    allowNotepadUpdates_->setChecked(state_.allowNotepadUpdates);
+    updateNotepad_->setVisible(state_.allowNotepadUpdates);
+}
+
+QPoint PlayScreen::DialogTopLeft(int top, int leftNormal, int leftMaximised) const {
+    return DialogPlace(state_, *this, *contentBlock_, {top, leftNormal, leftMaximised});
+}
+
+bool PlayScreen::UnsavedWork() const { return state_.puzzleInProgress && !puzzleSaved_; }
+
+bool PlayScreen::GridFull() const { return puzzle_.fillCount >= variant_.cells(); }
+
+// Asks "Save puzzle?"; false when the player cancels.
+bool PlayScreen::AskToSave(bool offerCancel, int leftNormal, int leftMaximised) {
+    SaveQuery& query = program_.SaveQuestion();
+    const QPoint at = DialogTopLeft(SaveQueryTop(variant_.kindCode), leftNormal, leftMaximised);
+    query.PlaceAt(at.x(), at.y());
+    const SaveAnswer answer = query.Ask(offerCancel);
+    if (answer == SaveAnswer::Cancel && offerCancel) {
+        if (rules_.saveCancelFocusesSink) focusSink_->setFocus();
+        return false;
+    }
+    // Yes saves once saving exists; until then it goes on as No.
+    return true;
+}
+
+void PlayScreen::MakePuzzle() {
+    if (!makePuzzle_->isEnabled() || !makePuzzle_->isVisible()) return;
+    checkTimer_.stop();
+    if (Flashing()) StopFlash();
+    const bool solvedLibraryGrid = GridFull() && state_.difficultyLevel != kBlankGrid;
+    if (!solvedLibraryGrid && UnsavedWork() && !AskToSave(true, 4800, 4680)) return;
+    if (rules_.makeDisablesNotepadFirst) notepadLabel_->setEnabled(false);
+    updateNotepad_->setEnabled(false);
+
+    OptionsDialog& options = program_.OptionsFor(variant_.kindCode);
+    if (rules_.thirdSymbolCaption != nullptr) options.SetThirdSymbolCaption(rules_.thirdSymbolCaption);
+    const DialogOffsets offsets = OptionsOffsets(variant_.kindCode);
+    const QPoint at = DialogTopLeft(offsets.top, offsets.leftNormal, offsets.leftMaximised);
+    options.PlaceAt(at.x(), at.y());
+    if (!options.Ask()) return;
+    if (rules_.makeDisablesCheckAfterOptions) checkButton_->setEnabled(false);
+
+    puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
+    for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
+    if (variant_.sudokuXOffered) {
+        board_->shadeEntriesAndGivens(state_.sudokuXFlag);
+        board_->shadeNotepads(state_.sudokuXFlag);
+    }
+    completionShown_ = false;
+    makePuzzle_->setEnabled(false);
+    if (rules_.makeDisablesHint) hintButton_->setEnabled(false);
+    focusSink_->setFocus();
+    quietChange_ = true;
+    const int entryLength = MaxEntryLength(variant_.kindCode, state_.symbolMode);
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        puzzle_.gridValues[cell] = 0;
+        puzzle_.givenFlags[cell] = 0;
+        board_->given(cell)->clear();
+        SetEntryColour(cell, Qt::blue);
+        board_->entry(cell)->setMaxLength(entryLength);
+        board_->entry(cell)->clear();
+        playerEntries_[cell] = 0;
+    }
+    state_.puzzleInProgress = false;
+    ClearTierFlags(puzzle_);
+
+    if (state_.difficultyLevel != kBlankGrid) {
+        entryMode_ = false;
+        waitFirstLine_->setText(QStringLiteral("Making up puzzle."));
+        waitBox_->show();
+        for (QAction* action : {copyPuzzle_, copySolution_, save_, print_}) action->setEnabled(false);
+        if (rules_.delayIsSet) delayMs_ = MakeDelayMs(rules_, state_.difficultyLevel);
+        ArmOneShot(delayTimer_, delayMs_);
+        if (rules_.hourglassWhileWaiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+void PlayScreen::OnMakeDelay() {
+    delayTimer_.stop();
+    if (state_.difficultyLevel != kBlankGrid)
+        TakeLibraryPuzzle();
+    else
+        SolveAndShow();
+}
+
+// The next stored puzzle, disguised; one the engine cannot complete is
+// skipped for the next.
+void PlayScreen::TakeLibraryPuzzle() {
+    for (int tries = 0; tries < 1000; ++tries) {
+        for (int cell = 0; cell < variant_.cells(); ++cell) {
+            board_->entry(cell)->clear();
+            board_->given(cell)->clear();
+            playerEntries_[cell] = 0;
+        }
+        const std::optional<LibraryPuzzle> taken = gridmoor::TakeLibraryPuzzle(
+            variant_.geometry, state_.difficultyLevel, state_.settings.counters, library_, rng_);
+        if (!taken) break;
+        for (int cell = 0; cell < variant_.cells(); ++cell) {
+            puzzle_.gridValues[cell] = taken->gridValues[cell];
+            puzzle_.givenFlags[cell] = taken->givenFlags[cell];
+            if (taken->gridValues[cell] != 0) SetEntryText(cell, taken->gridValues[cell]);
+        }
+        SolveAndShow();
+        if (state_.puzzleInProgress) return;
+        ClearTierFlags(puzzle_);
+    }
+    QApplication::restoreOverrideCursor();
+    waitBox_->hide();
+    makePuzzle_->setEnabled(true);
+}
+
+void PlayScreen::SolveAndShow() {
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        if (board_->entry(cell)->text().isEmpty()) puzzle_.gridValues[cell] = 0;
+        else if (puzzle_.gridValues[cell] == 0) puzzle_.gridValues[cell] = static_cast<std::int16_t>(EntryValue(cell));
+    }
+    PrepareCandidates(puzzle_);
+    givenCount_ = puzzle_.fillCount;
+    const QString fullNotepad = Text(FullNotepadText(variant_.kindCode, state_.symbolMode));
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        board_->notepad(cell)->setPlainText(fullNotepad);
+        board_->layOutNotepad(cell);
+    }
+    Solve(puzzle_);
+    const bool solved = IsSolved(puzzle_);
+    if (!solved && state_.difficultyLevel != kBlankGrid) return;  // the caller takes the next entry
+
+    QApplication::restoreOverrideCursor();
+    waitBox_->hide();
+    if (solved || !rules_.showGridOnlyWhenSolved) ShowGrid();
+    undo_.Clear();
+    state_.puzzleInProgress = true;
+    puzzleSaved_ = false;
+    notepadLabel_->setText(QStringLiteral("Show notepad"));
+    notepadLabel_->setEnabled(true);
+    showProgress_->setEnabled(true);
+    updateNotepad_->setEnabled(false);
+
+    if (solved) {
+        for (int cell = 0; cell < variant_.cells(); ++cell) {
+            if (board_->entry(cell)->text().isEmpty()) continue;
+            puzzle_.givenFlags[cell] = -1;
+            board_->given(cell)->setText(board_->entry(cell)->text());
+            board_->given(cell)->show();
+            board_->entry(cell)->clear();
+            board_->entry(cell)->hide();
+        }
+        gradeText_->setText(Text(GradeText(GradeOf(puzzle_))));
+        if (state_.difficultyLevel == kBlankGrid) puzzleGrade_->show();
+        SetHelpFromFlags(true);
+        for (QAction* action : {save_, print_, copyPuzzle_, copySolution_}) action->setEnabled(true);
+        checkButton_->setEnabled(false);
+        undoAction_->setEnabled(false);
+        restart_->setEnabled(false);
+        quietChange_ = false;
+        puzzle_.fillCount = 0;
+    } else {
+        program_.PlaySound().Play(QStringLiteral("error"));
+        gradeText_->setText(Text(GradeText(Grade::NotPossible)));
+        puzzleGrade_->show();
+        state_.puzzleInProgress = false;
+    }
+}
+
+// Redisplays the grid from the givens, the solution and the entries.
+void PlayScreen::ShowGrid() {
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        QLabel* given = board_->given(cell);
+        QLineEdit* entry = board_->entry(cell);
+        if (puzzle_.givenFlags[cell] == -1) {
+            given->setText(Text(SymbolText(variant_.kindCode, state_.symbolMode, puzzle_.gridValues[cell])));
+            given->setStyleSheet(QStringLiteral("color: black"));
+            given->show();
+            entry->hide();
+            entry->clear();
+        } else {
+            given->hide();
+            given->clear();
+            entry->show();
+            entry->setEnabled(true);
+        }
+    }
+    quietChange_ = true;
+    for (int cell = 0; cell < variant_.cells(); ++cell)
+        if (playerEntries_[cell] != 0 && board_->given(cell)->isHidden()) SetEntryText(cell, playerEntries_[cell]);
+    quietChange_ = false;
+    makePuzzle_->setEnabled(true);
+    waitBox_->hide();
+    program_.WriteSettings();
+}
+
+void PlayScreen::GoToMenu() {
+    if (rules_.menuResetsControls) {
+        makePuzzle_->show();
+        makePuzzle_->setEnabled(true);
+        checkButton_->show();
+        checkButton_->setEnabled(false);
+    }
+    if (!rules_.menuEndsFlashLate && Flashing()) StopFlash();
+    const bool sixBySix = variant_.kindCode == 6;
+    if (!GridFull() && UnsavedWork() && !AskToSave(true, sixBySix ? 4830 : 4800, sixBySix ? 4695 : 4680)) return;
+    if (rules_.menuEndsFlashLate && Flashing()) StopFlash();
+    for (int cell = 0; cell < variant_.cells(); ++cell) {
+        board_->entry(cell)->blockSignals(true);
+        board_->entry(cell)->clear();
+        board_->entry(cell)->blockSignals(false);
+        board_->given(cell)->clear();
+        if (rules_.menuResetsControls) board_->notepad(cell)->hide();
+    }
+    if (rules_.menuResetsControls) puzzleGrade_->hide();
+    program_.MainMenu().ShowAgain(windowState());
+    program_.WriteSettings();
+    hide();
+}
+
+void PlayScreen::ExitProgram() {
+    if (!GridFull() && UnsavedWork() && !AskToSave(true, 4800, 4680)) return;
+    program_.EndProgram();
+}
+
+void PlayScreen::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (program_.HasEnded()) return;
+    const bool fourByFour = variant_.kindCode == 4;
+    if (!GridFull() && UnsavedWork()) AskToSave(false, fourByFour ? 4680 : 4800, fourByFour ? 4560 : 4680);
+    program_.WriteSettings();
+    program_.EndProgram();
+}
+
+int PlayScreen::CountFilled() const {
+    int filled = 0;
+    for (int cell = 0; cell < variant_.cells(); ++cell)
+        filled += !board_->entry(cell)->text().isEmpty() || !board_->given(cell)->text().isEmpty();
+    return filled;
+}
+
+std::unique_ptr<GridScreen> MakePlayScreen(const GridVariant& variant, Program& program) {
+    return std::make_unique<PlayScreen>(variant, program, std::random_device{}());
+}
+
+}  // namespace gridmoor

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid screen of the five standard kinds (the windows Size4 … Size16):
+// making a puzzle, typing entries, checking, hints, the notepad, progress,
+// undo and restart, and leaving. One class for every kind; the kinds'
+// differences come from ScreenRules.
+//
+// The screen keeps its puzzle in an EngineState: gridValues holds the
+// givens and then the solution, solveOrder the hint order. What the player
+// sees and types lives in the GridBoard's boxes; core decides with it.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <random>
+#include <vector>
+
+#include "app/grid_screen.h"
+#include "engine/engine_state.h"
+#include "model/library.h"
+#include "play/undo_list.h"
+#include "screen/screen_rules.h"
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace gridmoor {
+
+class FocusBox;
+class GridBoard;
+class KeyPreview;
+class Program;
+struct KeyStroke;
+struct ProgramState;
+
+class PlayScreen : public QMainWindow, public GridScreen {
+    Q_OBJECT
+
+public:
+    PlayScreen(const GridVariant& variant, Program& program, std::uint32_t seed);
+
+    QWidget& Window() override { return *this; }
+    void ArmStartUp() override;
+    void EmptyNotepadBoxes() override;
+
+    // For tests and the file commands: the puzzle as the engine left it.
+    const EngineState& Puzzle() const { return puzzle_; }
+    GridBoard& Board() { return *board_; }
+    const UndoList& Undo() const { return undo_; }
+
+    // The commands, as the buttons, menus and keys give them.
+    void MakePuzzle();
+    void Check();
+    void Hint();
+    void GoToMenu();
+    void ExitProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window.
+    void BuildControls();
+    void CreateActions();
+    QFrame* BuildPanel(const char* name);
+
+    // The flow of a new puzzle.
+    void StartUp();
+    void OnMakeDelay();
+    void TakeLibraryPuzzle();
+    void SolveAndShow();
+    void ShowGrid();
+    void SetHelpFromFlags(bool enableHint);
+    bool AskToSave(bool offerCancel, int leftNormal, int leftMaximised);
+    bool UnsavedWork() const;
+    bool GridFull() const;
+
+    // Entry and keyboard.
+    bool OnScreenKey(const KeyStroke& key);
+    bool TriggerMenuShortcut(const QKeySequence& keys);
+    bool OnEntryKey(int cell, const KeyStroke& key);
+    void OnEntryChanged(int cell);
+    void OnEntryFocused(int cell);
+    void MoveByArrow(int cell, int code);
+    int EntryValue(int cell) const;
+    int ShownValue(int cell) const;
+    void SetEntryText(int cell, int value);
+    void SetEntryColour(int cell, const QColor& colour);
+
+    // Checking, flashing and hints.
+    void CheckEntries();
+    void OnCheckTimer();
+    void AnnounceCompletion();
+    void FlashCell(int cell);
+    void OnFlash();
+    void StopFlash();
+    void EscapeFlash();
+    bool Flashing() const { return flashTimer_.isActive(); }
+    void ToggleAllowHints();
+    int CountFilled() const;
+    QPoint DialogTopLeft(int top, int leftNormal, int leftMaximised) const;
+
+    const GridVariant& variant_;
+    const ScreenRules& rules_;
+    Program& program_;
+    ProgramState& state_;
+    std::mt19937 rng_;
+
+    EngineState puzzle_;
+    std::vector<std::int16_t> playerEntries_;
+    UndoList undo_;
+    LibraryScreenState library_;
+    int givenCount_ = 0;
+    bool entryMode_ = false;
+    bool quietChange_ = false;
+    bool puzzleSaved_ = false;
+    bool completionShown_ = false;
+    bool allCorrect_ = false;
+    int currentCell_ = 0;
+    int hintCell_ = 0;
+    bool flashBlank_ = false;
+
+    GridBoard* board_ = nullptr;
+    QWidget* contentBlock_ = nullptr;
+    FocusBox* focusSink_ = nullptr;
+    KeyPreview* keys_ = nullptr;
+    QPushButton* makePuzzle_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
+    QPushButton* hintButton_ = nullptr;
+    QPushButton* notepadLabel_ = nullptr;
+    QPushButton* updateNotepad_ = nullptr;
+    QPushButton* showProgress_ = nullptr;
+    QFrame* waitBox_ = nullptr;
+    QLabel* waitFirstLine_ = nullptr;
+    QFrame* puzzleGrade_ = nullptr;
+    QLabel* gradeText_ = nullptr;
+
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* print_ = nullptr;
+    QAction* newPuzzle_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* restart_ = nullptr;
+    QAction* copyPuzzle_ = nullptr;
+    QAction* copySolution_ = nullptr;
+    QAction* allowHints_ = nullptr;
+    QAction* allowNotepadUpdates_ = nullptr;
+    QAction* clearNotepad_ = nullptr;
+
+    QTimer startUpTimer_;   // Timer1
+    QTimer delayTimer_;     // TimerDelay
+    QTimer checkTimer_;     // TimerCheck
+    QTimer flashTimer_;     // TimerFlash
+    QTimer stopFlashTimer_; // TimerStopFlash
+    int delayMs_;
+};
+
+std::unique_ptr<GridScreen> MakePlayScreen(const GridVariant& variant, Program& program);
+
+}  // namespace gridmoor

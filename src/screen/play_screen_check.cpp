@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checking the entries against the solution, the completed grid, and hints
+// with the blinking of a cell.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/program.h"
+#include "app/program_state.h"
+#include "app/small_dialogs.h"
+#include "platform/option_button.h"
+#include "platform/design_interval.h"
+#include "platform/sound.h"
+#include "play/play_rules.h"
+#include "screen/grid_board.h"
+#include "screen/play_screen.h"
+
+namespace gridmoor {
+
+namespace {
+
+const QColor kWrongRed(220, 0, 0);
+
+// Finished's top offset on each screen.
+int FinishedTop(int kindCode) {
+    switch (kindCode) {
+        case 4: return 2670;
+        case 6: return 3510;
+        case 9: return 2910;
+        default: return 3450;
+    }
+}
+
+}  // namespace
+
+void PlayScreen::Check() {
+    if (!checkButton_->isEnabled()) return;
+    checkButton_->setEnabled(false);
+    CheckEntries();
+    focusSink_->setFocus();
+}
+
+// Compares every entry with the engine's solution: no rule is checked, so
+// an entry that fits another solution is still wrong.
+void PlayScreen::CheckEntries() {
+    EntryValues entries{};
+    for (int cell = 0; cell < variant_.cells(); ++cell) entries[cell] = static_cast<std::int16_t>(EntryValue(cell));
+    const std::vector<int> wrong = WrongEntries(entries, puzzle_);
+    for (int cell : wrong) SetEntryColour(cell, kWrongRed);
+    allCorrect_ = wrong.empty();
+    if (!allCorrect_) {
+        program_.PlaySound().Play(QStringLiteral("error"));
+        completionShown_ = false;
+    } else if (GridFull()) {
+        program_.PlaySound().Play(QStringLiteral("success"));
+        AnnounceCompletion();
+    } else {
+        program_.PlaySound().Play(QStringLiteral("dingdong"));
+        puzzle_.fillCount = CountFilled();
+        for (int cell = 0; cell < variant_.cells(); ++cell)
+            if (board_->entry(cell)->isVisible()) {
+                board_->entry(cell)->setFocus();
+                break;
+            }
+    }
+}
+
+void PlayScreen::AnnounceCompletion() {
+    Finished& finished = program_.WellDone();
+    const QPoint at = DialogTopLeft(FinishedTop(variant_.kindCode), 5340, 5340);
+    finished.PlaceAt(at.x(), at.y());
+    finished.Open();
+    checkTimer_.stop();
+    for (QAction* action : {undoAction_, restart_}) action->setEnabled(false);
+    for (QPushButton* control : {checkButton_, hintButton_, notepadLabel_}) control->setEnabled(false);
+    if (rules_.completionExtras == CompletionExtras::ProgressAndUpdate) {
+        showProgress_->setEnabled(false);
+        updateNotepad_->setEnabled(false);
+    }
+    if (rules_.completionFocusesMakeAlways || (makePuzzle_->isVisible() && makePuzzle_->isEnabled()))
+        makePuzzle_->setFocus();
+}
+
+// 20 ms after every change: recount, and check a full grid once by itself.
+void PlayScreen::OnCheckTimer() {
+    checkTimer_.stop();
+    puzzle_.fillCount = CountFilled();
+    if (puzzle_.fillCount > 0) {
+        checkButton_->setEnabled(true);
+        // A grid being typed in has no solution yet, and a hint's blinking
+        // value is not the player's: neither is checked.
+        const bool checkable = !entryMode_ && !Flashing();
+        if (GridFull() && !completionShown_ && checkable) {
+            completionShown_ = true;
+            CheckEntries();
+        }
+    } else {
+        checkButton_->setEnabled(false);
+    }
+    if (rules_.checkTimerGuardsUndo) {
+        int givensShown = 0;
+        for (int cell = 0; cell < variant_.cells(); ++cell) givensShown += board_->given(cell)->isVisible();
+        if (puzzle_.fillCount == givensShown) {
+            undoAction_->setEnabled(false);
+            restart_->setEnabled(false);
+        }
+    }
+}
+
+// The first cell of the engine's order the player has not filled blinks its
+// value; when every listed cell is filled there is nothing to show.
+void PlayScreen::Hint() {
+    if (!hintButton_->isEnabled() || Flashing()) return;
+    const int searched = rules_.hintSearchesStepsOnly ? puzzle_.stepCount : variant_.cells();
+    const int cell = NextHintCell(puzzle_, searched,
+                                  [this](int c) {
+                                      return board_->entry(c)->isVisible() && board_->entry(c)->text().isEmpty();
+                                  },
+                                  -1);
+    if (cell < 0) return;
+    quietChange_ = true;
+    hintCell_ = cell;
+    SetEntryText(cell, puzzle_.gridValues[cell]);
+    SetEntryColour(cell, Qt::blue);
+    FlashCell(cell);
+}
+
+void PlayScreen::FlashCell(int cell) {
+    hintCell_ = cell;
+    flashTimer_.setSingleShot(false);
+    flashTimer_.start(DesignInterval(250));
+    ArmOneShot(stopFlashTimer_, variant_.kindCode == kKillerKindCode ? 2400 : 1200);
+}
+
+void PlayScreen::OnFlash() {
+    flashBlank_ = !flashBlank_;
+    if (flashBlank_)
+        board_->entry(hintCell_)->clear();
+    else
+        SetEntryText(hintCell_, puzzle_.gridValues[hintCell_]);
+}
+
+void PlayScreen::StopFlash() {
+    flashTimer_.stop();
+    stopFlashTimer_.stop();
+    quietChange_ = false;
+    QLineEdit* entry = board_->entry(hintCell_);
+    entry->clear();
+    SetEntryColour(hintCell_, Qt::black);
+    if (entry->isVisible() && entry->isEnabled()) entry->setFocus();
+}
+
+// Esc ends the blinking at once; the emptying is not progress.
+void PlayScreen::EscapeFlash() {
+    flashTimer_.stop();
+    stopFlashTimer_.stop();
+    board_->entry(hintCell_)->clear();
+    quietChange_ = false;
+}
+
+void PlayScreen::ToggleAllowHints() {
+    state_.allowHints = !state_.allowHints;
+    allowHints_->setChecked(state_.allowHints);
+    hintButton_->setVisible(state_.allowHints);
+    if (state_.allowHints) {
+        const bool notepadHidden = notepadLabel_->text() == QStringLiteral("Show notepad");
+        switch (rules_.hintEnabling) {
+            case HintEnabling::NotepadHidden: hintButton_->setEnabled(notepadHidden); break;
+            case HintEnabling::NotepadHiddenInProgress:
+                hintButton_->setEnabled(notepadHidden && state_.puzzleInProgress);
+                break;
+            case HintEnabling::Always: hintButton_->setEnabled(true); break;
+        }
+    }
+    program_.WriteSettings();
+}
+
+}  // namespace gridmoor
