@@ -8,9 +8,9 @@
 #include <QPlainTextEdit>
 #include <algorithm>
 
-namespace gridmoor {
+#include "app/look.h"
 
-const QColor GridBoard::kLightCyan(192, 255, 255);
+namespace gridmoor {
 
 namespace {
 
@@ -34,14 +34,15 @@ const KindLook& LookOf(int kindCode) {
 
 const QColor kCellLine(150, 160, 170);
 const QColor kBoxLine(40, 48, 56);
-const QColor kEntryBlue(0, 0, 255);
+const QColor kPencil(70, 84, 100);
 
 bool OnDiagonal(const GridVariant& v, int cell) {
     const int r = cell / v.n, c = cell % v.n;
     return r == c || r + c == v.n - 1;
 }
 
-void SetBackground(QWidget* w, const QColor& colour) {
+// Entry boxes and notepads paint the Base role, labels the Window role.
+void SetCellBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colour);
     p.setColor(QPalette::Window, colour);
@@ -60,7 +61,9 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         auto* box = new QLabel(this);
         box->setObjectName(QString("Box_%1").arg(cell));
         box->setAlignment(Qt::AlignCenter);
-        box->setFont(font);
+        QFont givenFont = font;
+        givenFont.setWeight(QFont::DemiBold);
+        box->setFont(givenFont);
         box->hide();
         givens_.push_back(box);
 
@@ -80,6 +83,10 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         notepad->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         notepad->setWordWrapMode(QTextOption::WrapAnywhere);
         notepad->setContextMenuPolicy(Qt::NoContextMenu);
+        notepad->document()->setDocumentMargin(1);
+        QPalette pencil = notepad->palette();
+        pencil.setColor(QPalette::Text, kPencil);
+        notepad->setPalette(pencil);
         notepad->hide();
         notepads_.push_back(notepad);
     }
@@ -96,14 +103,14 @@ int GridBoard::cellOf(const QWidget* child) const {
 void GridBoard::shadeEntriesAndGivens(bool sudokuX) {
     for (int cell = 0; cell < cells(); ++cell) {
         const QColor colour = sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white;
-        SetBackground(entries_[cell], colour);
-        SetBackground(givens_[cell], colour);
+        SetCellBackground(entries_[cell], colour);
+        SetCellBackground(givens_[cell], colour);
     }
 }
 
 void GridBoard::shadeNotepads(bool sudokuX) {
     for (int cell = 0; cell < cells(); ++cell)
-        SetBackground(notepads_[cell], sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white);
+        SetCellBackground(notepads_[cell], sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white);
 }
 
 int GridBoard::designPointSize() const { return LookOf(variant_.kindCode).points; }
@@ -133,7 +140,7 @@ void GridBoard::layOutNotepad(int cell) {
     QPlainTextEdit* notepad = notepads_[cell];
     const QRect inner = cellRect(cell).adjusted(3, 3, -2, -2);
     QFont font = notepad->font();
-    font.setPixelSize(std::max(7, cellSize_ / (variant_.n >= 12 ? 4 : 4)));
+    font.setPixelSize(std::max(7, static_cast<int>(cellSize_ * (variant_.n >= 12 ? 0.2 : 0.22))));
     notepad->setFont(font);
     const QFontMetrics metrics(font);
     const QString text = notepad->toPlainText();

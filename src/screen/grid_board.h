@@ -46,8 +46,6 @@ public:
     // the cell, a longer one over the whole cell.
     void layOutNotepad(int cell);
 
-    static const QColor kLightCyan;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

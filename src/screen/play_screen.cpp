@@ -158,6 +158,8 @@ void PlayScreen::BuildControls() {
     column->addWidget(notepadLabel_);
     column->addWidget(updateNotepad_);
     column->addWidget(showProgress_);
+    BuildProgressChart(side);
+    column->addWidget(progressChart_);
     column->addStretch(1);
 
     waitBox_ = BuildPanel("WaitBox");
@@ -194,6 +196,8 @@ void PlayScreen::BuildControls() {
     connect(checkButton_, &QPushButton::clicked, this, [this] { Check(); });
     connect(hintButton_, &QPushButton::clicked, this, [this] { Hint(); });
     connect(gradeOk, &QPushButton::clicked, this, [this] { puzzleGrade_->hide(); });
+    connect(notepadLabel_, &QPushButton::clicked, this, [this] { ToggleNotepad(); });
+    connect(updateNotepad_, &QPushButton::clicked, this, [this] { UpdateNotepad(); });
 }
 
 void PlayScreen::CreateActions() {
@@ -216,17 +220,18 @@ void PlayScreen::CreateActions() {
 
     QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
     newPuzzle_ = add(puzzle, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { MakePuzzle(); });
-    undoAction_ = add(puzzle, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [] {});
-    restart_ = add(puzzle, QStringLiteral("Restart"), QKeySequence(Qt::CTRL | Qt::Key_R), [] {});
+    undoAction_ = add(puzzle, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoMove(); });
+    restart_ = add(puzzle, QStringLiteral("Restart"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Restart(); });
     copyPuzzle_ = add(puzzle, QStringLiteral("Copy Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_C), [] {});
     copySolution_ = add(puzzle, QStringLiteral("Copy Solution"), QKeySequence(Qt::CTRL | Qt::Key_D), [] {});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     allowHints_ = add(help, QStringLiteral("Allow Hints"), {}, [this] { ToggleAllowHints(); });
     allowHints_->setCheckable(true);
-    allowNotepadUpdates_ = add(help, QStringLiteral("Allow Notepad Updates"), {}, [] {});
+    allowNotepadUpdates_ =
+        add(help, QStringLiteral("Allow Notepad Updates"), {}, [this] { ToggleAllowNotepadUpdates(); });
     allowNotepadUpdates_->setCheckable(true);
-    clearNotepad_ = add(help, QStringLiteral("Clear notepad"), {}, [] {});
+    clearNotepad_ = add(help, QStringLiteral("Clear notepad"), {}, [this] { ClearNotepad(); });
     add(help, QStringLiteral("Notes"), {}, [this] { program_.Notes().Open(*this); });
     add(help, QStringLiteral("About Gridmoor"), {}, [this] { program_.AboutBox().Open(*this); });
     // A checkable action toggles itself before its slot runs; the slots set
@@ -335,6 +340,7 @@ void PlayScreen::MakePuzzle() {
         board_->shadeNotepads(state_.sudokuXFlag);
     }
     completionShown_ = false;
+    notepadUpdatePending_ = false;
     makePuzzle_->setEnabled(false);
     if (rules_.makeDisablesHint) hintButton_->setEnabled(false);
     focusSink_->setFocus();
@@ -350,6 +356,7 @@ void PlayScreen::MakePuzzle() {
         playerEntries_[cell] = 0;
     }
     state_.puzzleInProgress = false;
+    filledLabel_->setText(QStringLiteral("Filled: 0"));
     ClearTierFlags(puzzle_);
 
     if (state_.difficultyLevel != kBlankGrid) {
@@ -404,11 +411,7 @@ void PlayScreen::SolveAndShow() {
     }
     PrepareCandidates(puzzle_);
     givenCount_ = puzzle_.fillCount;
-    const QString fullNotepad = Text(FullNotepadText(variant_.kindCode, state_.symbolMode));
-    for (int cell = 0; cell < variant_.cells(); ++cell) {
-        board_->notepad(cell)->setPlainText(fullNotepad);
-        board_->layOutNotepad(cell);
-    }
+    ResetNotepad();
     Solve(puzzle_);
     const bool solved = IsSolved(puzzle_);
     if (!solved && state_.difficultyLevel != kBlankGrid) return;  // the caller takes the next entry
@@ -419,6 +422,8 @@ void PlayScreen::SolveAndShow() {
     undo_.Clear();
     state_.puzzleInProgress = true;
     puzzleSaved_ = false;
+    if (rules_.candidatesAfterSolving) ComputeNotepad();
+    else if (variant_.kindCode == 6) puzzle_.candidates.fill(puzzle_.allSymbols());
     notepadLabel_->setText(QStringLiteral("Show notepad"));
     notepadLabel_->setEnabled(true);
     showProgress_->setEnabled(true);
@@ -468,10 +473,12 @@ void PlayScreen::ShowGrid() {
             entry->setEnabled(true);
         }
     }
+    SetProgressSymbols();
     quietChange_ = true;
     for (int cell = 0; cell < variant_.cells(); ++cell)
         if (playerEntries_[cell] != 0 && board_->given(cell)->isHidden()) SetEntryText(cell, playerEntries_[cell]);
     quietChange_ = false;
+    UpdateProgress();
     makePuzzle_->setEnabled(true);
     waitBox_->hide();
     program_.WriteSettings();

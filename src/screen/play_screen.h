@@ -89,6 +89,26 @@ private:
     void SetEntryText(int cell, int value);
     void SetEntryColour(int cell, const QColor& colour);
 
+    // Notepad, progress, undo and restart.
+    void BuildProgressChart(QWidget* parent);
+    void ShowProgress();
+    void HideProgress();
+    void ToggleProgressByKey();
+    void SetProgressSymbols();
+    void UpdateProgress();
+    bool NotepadShown() const;
+    void ToggleNotepad();
+    void UpdateNotepad();
+    void ComputeNotepad();
+    void WriteNotepad();
+    void ClearNotepad();
+    void ToggleAllowNotepadUpdates();
+    void ResetNotepad();
+    bool OnNotepadKey(int cell, const KeyStroke& key);
+    void OnNotepadFocused(int cell);
+    void UndoMove();
+    void Restart();
+
     // Checking, flashing and hints.
     void CheckEntries();
     void OnCheckTimer();
@@ -121,6 +141,9 @@ private:
     int currentCell_ = 0;
     int hintCell_ = 0;
     bool flashBlank_ = false;
+    bool notepadUpToDate_ = false;
+    bool notepadUpdatePending_ = false;
+    QString notepadTextAtFocus_;
 
     GridBoard* board_ = nullptr;
     QWidget* contentBlock_ = nullptr;
@@ -132,6 +155,9 @@ private:
     QPushButton* notepadLabel_ = nullptr;
     QPushButton* updateNotepad_ = nullptr;
     QPushButton* showProgress_ = nullptr;
+    QFrame* progressChart_ = nullptr;
+    QLabel* filledLabel_ = nullptr;
+    std::vector<QLabel*> showTaken_;  // ShowTaken(1 … N)
     QFrame* waitBox_ = nullptr;
     QLabel* waitFirstLine_ = nullptr;
     QFrame* puzzleGrade_ = nullptr;

@@ -56,9 +56,16 @@ void PlayScreen::SetEntryText(int cell, int value) {
 bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     const int cell = widget != nullptr ? board_->cellOf(widget) : -1;
-    if (cell < 0 || watched != board_->entry(cell)) return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) OnEntryFocused(cell);
-    if (event->type() == QEvent::KeyPress) return OnEntryKey(cell, KeyStrokeOf(*static_cast<QKeyEvent*>(event)));
+    if (cell < 0) return QMainWindow::eventFilter(watched, event);
+    const bool isEntry = watched == board_->entry(cell);
+    if (event->type() == QEvent::FocusIn) {
+        if (isEntry) OnEntryFocused(cell);
+        else OnNotepadFocused(cell);
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const KeyStroke key = KeyStrokeOf(*static_cast<QKeyEvent*>(event));
+        return isEntry ? OnEntryKey(cell, key) : OnNotepadKey(cell, key);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -89,6 +96,7 @@ bool PlayScreen::OnEntryKey(int cell, const KeyStroke& key) {
 }
 
 void PlayScreen::OnEntryChanged(int cell) {
+    if (!quietChange_) UpdateProgress();
     puzzleSaved_ = false;
     if (!rules_.checkTimerOnlyInProgress || state_.puzzleInProgress) ArmOneShot(checkTimer_, 20);
     const QString text = board_->entry(cell)->text();
@@ -100,6 +108,7 @@ void PlayScreen::OnEntryChanged(int cell) {
     const bool lettersRead = !rules_.readsLettersOnlyInProgress || state_.puzzleInProgress ||
                              state_.symbolMode == SymbolMode::Numbers;
     playerEntries_[cell] = static_cast<std::int16_t>(lettersRead ? EntryValue(cell) : 0);
+    notepadUpToDate_ = false;
     const bool records = !quietChange_ || (rules_.recordsQuietMovesInBlankGrid && state_.difficultyLevel == kBlankGrid);
     if (!records) return;
     undo_.Record(cell);
@@ -148,6 +157,12 @@ bool PlayScreen::OnScreenKey(const KeyStroke& key) {
             return true;
         case kKeyEnter:
             if (puzzleGrade_->isVisible()) puzzleGrade_->findChild<QPushButton*>("GradeOK")->click();
+            return true;
+        case Ctrl('A'): return runIf(notepadLabel_->isEnabled(), [this] { ToggleNotepad(); });
+        case Ctrl('E'):
+            return runIf(state_.allowNotepadUpdates && updateNotepad_->isEnabled(), [this] { UpdateNotepad(); });
+        case Ctrl('T'):
+            ToggleProgressByKey();
             return true;
         case Ctrl('Q'): return runIf(checkButton_->isEnabled(), [this] { Check(); });
         case Ctrl('V'): return runIf(makePuzzle_->isEnabled(), [this] { MakePuzzle(); });
