@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Stands in for a kind's grid screen until the screen itself exists: a
+// window with the kind's caption whose File menu goes back to the main menu
+// or ends the program.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "app/grid_screen.h"
+
+namespace gridmoor {
+
+class PlaceholderScreen : public QWidget, public GridScreen {
+public:
+    PlaceholderScreen(const GridVariant& variant, Program& program);
+
+    QWidget& Window() override { return *this; }
+    void ArmStartUp() override;
+
+    // File > Menu.
+    void BackToMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Program& program_;
+    QWidget* contentBlock_;
+    QTimer startUp_;
+};
+
+std::unique_ptr<GridScreen> MakePlaceholderScreen(const GridVariant& variant, Program& program);
+
+}  // namespace gridmoor

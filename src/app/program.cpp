@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/program.h"
+
+#include <QWidget>
+
+#include "app/mainscreen.h"
+#include "app/options_dialog.h"
+#include "app/small_dialogs.h"
+#include "app/start_up.h"
+#include "app/tip_box.h"
+#include "model/symbols.h"
+
+namespace gridmoor {
+
+Program::Program(const ProgramPlaces& places, Sound& sound, GridScreenFactory makeScreen,
+                 std::function<void()> endProgram)
+    : store_(places.settingsFile),
+      sound_(sound),
+      makeScreen_(std::move(makeScreen)),
+      endProgram_(std::move(endProgram)) {
+    state_.programFolder = places.programFolder;
+    state_.puzzleFolder = places.puzzleFolder;
+
+    tipBox_ = std::make_unique<TipBox>(*this);
+    startUp_ = std::make_unique<StartUp>(*this);
+    mainscreen_ = std::make_unique<Mainscreen>(*this);
+    options4_ = MakeOptions4(state_);
+    options9_ = MakeOptions9(state_);
+    options12_ = MakeOptions12(state_);
+    optionsKiller_ = MakeOptionsKiller(state_);
+    saveQuery_ = std::make_unique<SaveQuery>();
+    saveBox_ = std::make_unique<SaveBox>();
+    finished_ = std::make_unique<Finished>();
+    readMe_ = std::make_unique<ReadMe>();
+    about_ = std::make_unique<About>();
+}
+
+Program::~Program() = default;
+
+void Program::Start() {
+    if (!store_.Read(state_.settings)) {
+        state_.settings.counters = {};
+        WriteSettings();
+    }
+    state_.symbolMode = SymbolMode::Numbers;
+    state_.sudokuXFlag = false;
+    state_.allowHints = false;
+    state_.allowNotepadUpdates = false;
+    if (state_.settings.NoticeIsDismissed())
+        startUp_->Open();
+    else
+        tipBox_->Open();
+}
+
+void Program::WriteSettings() { store_.Write(state_.settings); }
+
+void Program::EndProgram() {
+    ended_ = true;
+    for (QWidget* window : {static_cast<QWidget*>(tipBox_.get()), static_cast<QWidget*>(startUp_.get()),
+                            static_cast<QWidget*>(mainscreen_.get())})
+        window->hide();
+    for (auto& [code, screen] : screens_) screen->Window().hide();
+    endProgram_();
+}
+
+GridScreen& Program::Screen(int kindCode) {
+    std::unique_ptr<GridScreen>& screen = screens_[kindCode];
+    if (!screen) screen = makeScreen_(*VariantOf(kindCode), *this);
+    return *screen;
+}
+
+OptionsDialog& Program::OptionsFor(int kindCode) {
+    switch (kindCode) {
+        case 4: return *options4_;
+        case 6:
+        case 9: return *options9_;
+        case 12:
+        case 16: return *options12_;
+        default: return *optionsKiller_;
+    }
+}
+
+}  // namespace gridmoor

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace gridmoor {
+namespace {
+
+std::filesystem::path NativePath(const QString& file) { return QFile::encodeName(file).toStdString(); }
+
+}  // namespace
+
+bool SettingsStore::Read(Settings& settings) const { return ReadSettingsFile(NativePath(file_), settings); }
+
+void SettingsStore::Write(const Settings& settings) const {
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    WriteSettingsFile(NativePath(file_), settings);
+}
+
+}  // namespace gridmoor

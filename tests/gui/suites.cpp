@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests.h"
+
+namespace gridmoor::test {
+
+std::map<QString, std::function<int(QStringList)>> Suites() {
+    return {
+        {"StartUpTest", RunStartUpTest},         {"MainscreenTest", RunMainscreenTest},
+        {"OptionsTest", RunOptionsTest},         {"SmallDialogsTest", RunSmallDialogsTest},
+        {"PlatformTest", RunPlatformTest},
+    };
+}
+
+}  // namespace gridmoor::test
