@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The printed page and the clipboard picture of the five plain kinds, drawn
+// through a Canvas. Both walk the cells row by row from the top-left and draw
+// in each cell, in this order: the Sudoku X shading, the outline, the box
+// borders as a second line just inside the cell edge, and the text. Only the
+// numbers differ, and they are kept per kind in two tables side by side.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "model/symbols.h"
+#include "render/canvas.h"
+
+namespace gridmoor {
+
+// What to draw; the values are those of the PrintOptions answer.
+enum class PrintChoice { None = 0, Puzzle = 1, Solution = 2, BlankGrid = 3 };
+
+struct GridToDraw {
+    int kindCode = 9;  // 4, 6, 9, 12 or 16
+    SymbolMode symbolMode = SymbolMode::Numbers;
+    bool sudokuX = false;                       // SudokuXFlag; shades only the 6 × 6 and 9 × 9
+    std::span<const std::int16_t> gridValues;   // N×N: the solution, and the value of each given
+    std::span<const std::int16_t> givenFlags;   // N×N: non-zero for a given cell
+};
+
+// The page of a Puzzle (the givens only), a Solution or a Blank Grid.
+// Puzzle and Blank Grid set the line width to 6 and the font to Arial bold at
+// the kind's size; Solution sets only the font size and bold and leaves the
+// rest as the canvas has it. False, with nothing drawn, for another kind, for
+// None, or when the grids are shorter than N×N.
+bool DrawPage(Canvas& canvas, PrintChoice choice, const GridToDraw& grid);
+
+// The clipboard picture of a Puzzle or a Solution on a square canvas of
+// PictureSize twips, starting with a white fill of the whole picture. False,
+// with nothing drawn, as for DrawPage (a Blank Grid is drawn without text).
+bool DrawPicture(Canvas& canvas, PrintChoice choice, const GridToDraw& grid);
+
+// The side of the kind's clipboard picture in twips; 0 for another kind.
+int PictureSize(int kindCode);
+
+}  // namespace gridmoor
