@@ -159,8 +159,6 @@ void PlayScreen::BuildControls() {
     column->addWidget(updateNotepad_);
     column->addWidget(showProgress_);
     BuildProgressChart(side);
-    column->addWidget(progressChart_);
-    column->addStretch(1);
 
     waitBox_ = BuildPanel("WaitBox");
     auto* waitLayout = new QVBoxLayout(waitBox_);
@@ -185,6 +183,11 @@ void PlayScreen::BuildControls() {
     gradeLayout->addWidget(gradeText_);
     gradeLayout->addWidget(gradeOk);
     column->addWidget(puzzleGrade_);
+    BuildEntryPanels();
+    column->addWidget(xorNot_);
+    column->addWidget(entryPanel_);
+    column->addWidget(progressChart_);
+    column->addStretch(1);
 
     auto* layout = new QHBoxLayout(contentBlock_);
     layout->setContentsMargins(18, 14, 18, 14);
@@ -195,7 +198,7 @@ void PlayScreen::BuildControls() {
     connect(makePuzzle_, &QPushButton::clicked, this, [this] { MakePuzzle(); });
     connect(checkButton_, &QPushButton::clicked, this, [this] { Check(); });
     connect(hintButton_, &QPushButton::clicked, this, [this] { Hint(); });
-    connect(gradeOk, &QPushButton::clicked, this, [this] { puzzleGrade_->hide(); });
+    connect(gradeOk, &QPushButton::clicked, this, [this] { AcknowledgeGrade(); });
     connect(notepadLabel_, &QPushButton::clicked, this, [this] { ToggleNotepad(); });
     connect(updateNotepad_, &QPushButton::clicked, this, [this] { UpdateNotepad(); });
 }
@@ -367,6 +370,8 @@ void PlayScreen::MakePuzzle() {
         if (rules_.delayIsSet) delayMs_ = MakeDelayMs(rules_, state_.difficultyLevel);
         ArmOneShot(delayTimer_, delayMs_);
         if (rules_.hourglassWhileWaiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        EnterBlankGrid();
     }
 }
 
@@ -439,7 +444,10 @@ void PlayScreen::SolveAndShow() {
             board_->entry(cell)->hide();
         }
         gradeText_->setText(Text(GradeText(GradeOf(puzzle_))));
-        if (state_.difficultyLevel == kBlankGrid) puzzleGrade_->show();
+        if (state_.difficultyLevel == kBlankGrid) {
+            puzzleGrade_->show();
+            if (rules_.gradeOk != GradeOk::LeavesEntryMode) LeaveEntryMode();
+        }
         SetHelpFromFlags(true);
         for (QAction* action : {save_, print_, copyPuzzle_, copySolution_}) action->setEnabled(true);
         checkButton_->setEnabled(false);
@@ -531,6 +539,12 @@ int PlayScreen::CountFilled() const {
 
 std::unique_ptr<GridScreen> MakePlayScreen(const GridVariant& variant, Program& program) {
     return std::make_unique<PlayScreen>(variant, program, std::random_device{}());
+}
+
+GridScreenFactory SeededPlayScreens(std::uint32_t seed) {
+    return [seed](const GridVariant& variant, Program& program) -> std::unique_ptr<GridScreen> {
+        return std::make_unique<PlayScreen>(variant, program, seed);
+    };
 }
 
 }  // namespace gridmoor

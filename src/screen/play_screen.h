@@ -109,6 +109,15 @@ private:
     void UndoMove();
     void Restart();
 
+    // Blank-grid entry.
+    void BuildEntryPanels();
+    void EnterBlankGrid();
+    void AnswerSudokuX(bool sudokuX);
+    void FinishEntry();
+    void CancelEntry();
+    void LeaveEntryMode();
+    void AcknowledgeGrade();
+
     // Checking, flashing and hints.
     void CheckEntries();
     void OnCheckTimer();
@@ -160,6 +169,8 @@ private:
     std::vector<QLabel*> showTaken_;  // ShowTaken(1 … N)
     QFrame* waitBox_ = nullptr;
     QLabel* waitFirstLine_ = nullptr;
+    QFrame* xorNot_ = nullptr;      // "Sudoku X ?"
+    QFrame* entryPanel_ = nullptr;  // "Enter fixed numbers."
     QFrame* puzzleGrade_ = nullptr;
     QLabel* gradeText_ = nullptr;
 
@@ -184,5 +195,7 @@ private:
 };
 
 std::unique_ptr<GridScreen> MakePlayScreen(const GridVariant& variant, Program& program);
+// Screens whose puzzles follow from `seed`, for tests.
+GridScreenFactory SeededPlayScreens(std::uint32_t seed);
 
 }  // namespace gridmoor

@@ -156,7 +156,8 @@ bool PlayScreen::OnScreenKey(const KeyStroke& key) {
             print_->trigger();
             return true;
         case kKeyEnter:
-            if (puzzleGrade_->isVisible()) puzzleGrade_->findChild<QPushButton*>("GradeOK")->click();
+            if (entryPanel_->isVisible()) FinishEntry();
+            else if (puzzleGrade_->isVisible()) AcknowledgeGrade();
             return true;
         case Ctrl('A'): return runIf(notepadLabel_->isEnabled(), [this] { ToggleNotepad(); });
         case Ctrl('E'):
@@ -169,6 +170,10 @@ bool PlayScreen::OnScreenKey(const KeyStroke& key) {
         case Ctrl('W'): return runIf(hintButton_->isEnabled(), [this] { Hint(); });
         case kKeyEsc: return runIf(Flashing(), [this] { EscapeFlash(); });
         default: break;
+    }
+    if (rules_.answersSudokuXByKeys && xorNot_->isVisible() && (key.code == 'Y' || key.code == 'N')) {
+        AnswerSudokuX(key.code == 'Y');
+        return true;
     }
     if (key.ctrl && TriggerMenuShortcut(QKeySequence(Qt::CTRL | key.code))) return true;
     return rules_.discardsLowKeys && key.ascii != 0 && key.ascii <= 48 && key.ascii != kBackspace;

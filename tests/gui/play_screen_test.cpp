@@ -1,0 +1,422 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The grid screens as a player meets them: making a puzzle, typing,
+// checking, hints, the notepad, progress, undo, restart and a puzzle typed
+// in on a blank grid. Every kind runs on a seeded screen.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "engine/solve.h"
+#include "gui_harness.h"
+#include "platform/places.h"
+#include "screen/grid_board.h"
+#include "screen/play_screen.h"
+#include "tests.h"
+
+namespace gridmoor::test {
+namespace {
+
+const QByteArray kDismissedSettings = " 0  0  0 \r\n 0  0 \r\n 0  0  0  0 \r\n 0  0  0  0 \r\n 0 \r\n-1 \r\n";
+
+QString SymbolOf(int kindCode, SymbolMode mode, int value) {
+    const std::string_view text = SymbolText(kindCode, mode, value);
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+// A program whose chosen kind's screen is open, empty, after its start-up.
+struct OnScreen {
+    explicit OnScreen(int kindCode) {
+        home.WriteSettingsBytes(kDismissedSettings);
+        program = std::make_unique<Program>(FindProgramPlaces(), sound, SeededPlayScreens(20261213), [this] { ++endings; });
+        program->Start();
+        Settle();
+        program->State().kindCode = kindCode;
+        screen = dynamic_cast<PlayScreen*>(&program->Screen(kindCode));
+        screen->ArmStartUp();
+        screen->show();
+        Settle();
+    }
+
+    // Make Puzzle with the options dialog answered by these options.
+    void Make(const char* difficulty, const char* symbols = "NumbersOption") {
+        WhenModal([=](QWidget& dialog) {
+            Child<QRadioButton>(dialog, difficulty).click();
+            if (QRadioButton* mode = dialog.findChild<QRadioButton*>(symbols)) mode->click();
+            Child<QPushButton>(dialog, "OKButton").click();
+        });
+        screen->MakePuzzle();
+        Settle();
+    }
+
+    GridBoard& board() { return screen->Board(); }
+    const EngineState& puzzle() { return screen->Puzzle(); }
+    int cells() { return board().cells(); }
+    QLineEdit& entry(int cell) { return *board().entry(cell); }
+    QAction& action(const char* name) { return Child<QAction>(*screen, name); }
+    QPushButton& button(const char* name) { return Child<QPushButton>(*screen, name); }
+
+    // The empty cells, in index order.
+    std::vector<int> openCells() {
+        std::vector<int> open;
+        for (int cell = 0; cell < cells(); ++cell)
+            if (puzzle().givenFlags[cell] == 0) open.push_back(cell);
+        return open;
+    }
+
+    void type(int cell, const QString& text) {
+        entry(cell).setFocus();
+        for (QChar c : text) QTest::keyClick(&entry(cell), c.toLatin1());
+        Settle();
+    }
+
+    void fillSolution(const std::vector<int>& cellsToFill, int kindCode) {
+        for (int cell : cellsToFill) type(cell, SymbolOf(kindCode, SymbolMode::Numbers, puzzle().gridValues[cell]));
+    }
+
+    TemporaryHome home;
+    RecordingSound sound;
+    int endings = 0;
+    std::unique_ptr<Program> program;
+    PlayScreen* screen = nullptr;
+};
+
+}  // namespace
+
+class PlayScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void makePuzzleShowsGivensOfItsSolution_data() {
+        QTest::addColumn<int>("kindCode");
+        for (int kind : {4, 6, 9, 12, 16}) QTest::newRow(qPrintable(QString::number(kind))) << kind;
+    }
+    void makePuzzleShowsGivensOfItsSolution() {
+        QFETCH(int, kindCode);
+        OnScreen on(kindCode);
+        on.Make("EasyOption");
+        QVERIFY(on.program->State().puzzleInProgress);
+        // The screen keeps the engine's solution; its fill count is the grid's.
+        QVERIFY(HousesAreValid(on.puzzle()));
+        for (int cell = 0; cell < on.cells(); ++cell) QVERIFY(on.puzzle().gridValues[cell] != 0);
+        int givens = 0;
+        for (int cell = 0; cell < on.cells(); ++cell) {
+            const bool given = on.puzzle().givenFlags[cell] == -1;
+            givens += given;
+            QCOMPARE(on.board().given(cell)->isVisible(), given);
+            QCOMPARE(on.entry(cell).isVisible(), !given);
+            if (given)
+                QCOMPARE(on.board().given(cell)->text(),
+                         SymbolOf(kindCode, SymbolMode::Numbers, on.puzzle().gridValues[cell]));
+            else
+                QVERIFY(on.entry(cell).text().isEmpty() && on.entry(cell).isEnabled());
+        }
+        QVERIFY(givens > 0 && givens < on.cells());
+        QVERIFY(!on.home.SettingsBytes().isEmpty());
+        QVERIFY2(!Child<QWidget>(*on.screen, "PuzzleGrade").isVisible(), "a library puzzle shows no grade");
+    }
+
+    void cancellingTheQuestionsLeavesThePuzzle() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const int cell = on.openCells().front();
+        on.type(cell, "5");
+        const EngineState before = on.puzzle();
+        WhenModal([](QWidget& query) { Child<QPushButton>(query, "CancelButton").click(); });
+        on.screen->MakePuzzle();
+        Settle();
+        QCOMPARE(on.entry(cell).text(), QString("5"));
+        WhenModal([](QWidget& query) {
+            WhenModal([](QWidget& options) { Child<QPushButton>(options, "CancelButton").click(); });
+            Child<QPushButton>(query, "NoButton").click();
+        });
+        on.screen->MakePuzzle();
+        Settle();
+        QCOMPARE(on.entry(cell).text(), QString("5"));
+        QVERIFY(on.puzzle().gridValues == before.gridValues);
+        QVERIFY(on.program->State().puzzleInProgress);
+    }
+
+    void keysTypeTheKindsSymbolsOnly_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("9 numbers") << 9 << "NumbersOption" << "5" << "5";
+        QTest::newRow("9 letters, lower case") << 9 << "LettersOption" << "a" << "A";
+        QTest::newRow("9 numbers refuse 0") << 9 << "NumbersOption" << "0" << "";
+        QTest::newRow("9 letters refuse J") << 9 << "LettersOption" << "J" << "";
+        QTest::newRow("9 one symbol a cell") << 9 << "NumbersOption" << "57" << "5";
+        QTest::newRow("4 refuses 5") << 4 << "NumbersOption" << "5" << "";
+        QTest::newRow("12 two digits") << 12 << "NumbersOption" << "12" << "12";
+        QTest::newRow("12 no thirteen") << 12 << "NumbersOption" << "13" << "1";
+        QTest::newRow("16 mixed g") << 16 << "MixedOption" << "g" << "G";
+        QTest::newRow("16 letters p") << 16 << "LettersOption" << "p" << "P";
+    }
+    void keysTypeTheKindsSymbolsOnly() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, mode);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        OnScreen on(kindCode);
+        on.Make("EasyOption", qPrintable(mode));
+        const int cell = on.openCells().front();
+        on.type(cell, keys);
+        QCOMPARE(on.entry(cell).text(), shown);
+    }
+
+    void backspaceDropsTheLastMoveExceptOnTheClassicGrid_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<bool>("drops");
+        QTest::newRow("4") << 4 << true;
+        QTest::newRow("9") << 9 << false;
+        QTest::newRow("12") << 12 << true;
+    }
+    void backspaceDropsTheLastMoveExceptOnTheClassicGrid() {
+        QFETCH(int, kindCode);
+        QFETCH(bool, drops);
+        OnScreen on(kindCode);
+        on.Make("EasyOption");
+        const int cell = on.openCells().front();
+        on.type(cell, "1");
+        QCOMPARE(on.screen->Undo().First(), cell);
+        QTest::keyClick(&on.entry(cell), Qt::Key_Backspace);
+        Settle();
+        QVERIFY(on.entry(cell).text().isEmpty());
+        QCOMPARE(on.screen->Undo().IsEmpty(), drops);
+    }
+
+    void arrowsSkipGivens() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const std::vector<int> open = on.openCells();
+        on.entry(open[0]).setFocus();
+        QTest::keyClick(&on.entry(open[0]), Qt::Key_Right);
+        QCOMPARE(on.screen->focusWidget(), &on.entry(open[1]));
+    }
+
+    void aFullWrongGridIsCheckedThenAnnouncedOnceRight() {
+        OnScreen on(4);
+        on.Make("EasyOption");
+        std::vector<int> open = on.openCells();
+        const int last = open.back();
+        open.pop_back();
+        on.fillSolution(open, 4);
+        const int wrong = on.puzzle().gridValues[last] % 4 + 1;
+        on.sound.played.clear();
+        on.type(last, QString::number(wrong));
+        QCOMPARE(on.sound.played, QStringList{"error"});
+        QCOMPARE(on.entry(last).palette().color(QPalette::Text), QColor(220, 0, 0));
+        bool finishedShown = false;
+        WhenModal([&](QWidget& finished) {
+            finishedShown = finished.objectName() == "Finished";
+            Child<QPushButton>(finished, "OKButton").click();
+        });
+        QTest::keyClick(&on.entry(last), Qt::Key_Backspace);
+        on.type(last, QString::number(on.puzzle().gridValues[last]));
+        QVERIFY(finishedShown);
+        QVERIFY(on.sound.played.contains("success"));
+        QVERIFY(!on.button("Check").isEnabled());
+        QVERIFY(!on.button("Hint").isEnabled());
+    }
+
+    void checkWithRightEntriesRingsTheBell() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const std::vector<int> open = on.openCells();
+        on.fillSolution({open[0], open[1]}, 9);
+        on.sound.played.clear();
+        on.screen->Check();
+        QCOMPARE(on.sound.played, QStringList{"dingdong"});
+    }
+
+    void hintSkipsFilledCellsAndEscStopsIt() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        on.action("Allow Hints").trigger();
+        QVERIFY(on.button("Hint").isVisible() && on.button("Hint").isEnabled());
+        const int first = on.puzzle().solveOrder[1], second = on.puzzle().solveOrder[2];
+        on.fillSolution({first}, 9);
+        on.screen->Hint();
+        QCOMPARE(on.entry(second).text(), SymbolOf(9, SymbolMode::Numbers, on.puzzle().gridValues[second]));
+        on.screen->Hint();  // a second press while blinking does nothing
+        on.screen->setFocus();
+        QTest::keyClick(on.screen, Qt::Key_Escape);
+        QVERIFY(on.entry(second).text().isEmpty());
+        Settle();
+        QVERIFY(on.entry(second).text().isEmpty());
+        QCOMPARE(on.screen->Undo().First(), first);  // a hint is no move
+    }
+
+    void aHintNeverFillsTheLastCellForThePlayer() {
+        OnScreen on(4);
+        on.Make("EasyOption");
+        on.action("Allow Hints").trigger();
+        std::vector<int> open = on.openCells();
+        open.pop_back();
+        on.fillSolution(open, 4);
+        on.sound.played.clear();
+        on.screen->Hint();
+        Settle();
+        QVERIFY2(on.sound.played.isEmpty(), "the blinking value is not checked as the player's");
+    }
+
+    void notepadShowsTypesUpdatesAndHides() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        on.action("Allow Notepad Updates").trigger();
+        const std::vector<int> open = on.openCells();
+        on.fillSolution({open[0]}, 9);
+        QPushButton& notepadLabel = on.button("NotepadLabel");
+        notepadLabel.click();
+        QCOMPARE(notepadLabel.text(), QString("Hide notepad"));
+        QPlainTextEdit& marks = *on.board().notepad(open[1]);
+        QVERIFY(marks.isVisible());
+        QCOMPARE(marks.toPlainText(), QString("123456789"));
+        QVERIFY2(!on.board().notepad(open[0])->isVisible(), "a filled cell has no notepad");
+        QVERIFY(on.button("UpdateNotepad").isEnabled());
+        on.button("UpdateNotepad").click();
+        const int value = on.puzzle().gridValues[open[1]];
+        QVERIFY(marks.toPlainText().contains(QString::number(value)));
+        QVERIFY2(marks.toPlainText().size() < 9, "the update strikes what the grid rules out");
+        notepadLabel.click();
+        QVERIFY(!marks.isVisible());
+        QVERIFY(on.button("Hint").isEnabled() || !on.program->State().allowHints);
+    }
+
+    void ctrlTOpensAndClosesTheProgressChart() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        QWidget& chart = Child<QWidget>(*on.screen, "ProgressChart");
+        on.screen->setFocus();
+        QTest::keyClick(on.screen, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(chart.isVisible());
+        int givens = 0;
+        for (int cell = 0; cell < on.cells(); ++cell) givens += on.puzzle().givenFlags[cell] != 0;
+        QCOMPARE(Child<QLabel>(*on.screen, "Filled").text(), QString("Filled: %1").arg(givens));
+        QTest::keyClick(on.screen, Qt::Key_T, Qt::ControlModifier);
+        QVERIFY(!chart.isVisible());
+    }
+
+    void twentyUndosOfTwentyOneMoves() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const std::vector<int> open = on.openCells();
+        QVERIFY(open.size() >= 21);
+        const std::vector<int> moves(open.begin(), open.begin() + 21);
+        on.fillSolution(moves, 9);
+        for (int i = 0; i < 20; ++i) on.action("Undo").trigger();
+        Settle();
+        QVERIFY2(!on.entry(moves[0]).text().isEmpty(), "the first move fell off the list");
+        for (int i = 1; i < 21; ++i) QVERIFY(on.entry(moves[i]).text().isEmpty());
+        QVERIFY(!on.action("Undo").isEnabled());
+    }
+
+    void restartLeavesOnlyTheGivens() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const std::vector<int> open = on.openCells();
+        on.type(open[0], QString::number(on.puzzle().gridValues[open[0]] % 9 + 1));
+        on.screen->Check();
+        QVERIFY(on.action("Restart").isEnabled());
+        on.action("Restart").trigger();
+        Settle();
+        for (int cell : open) QVERIFY(on.entry(cell).text().isEmpty());
+        QCOMPARE(Child<QPushButton>(*on.screen, "NotepadLabel").text(), QString("Show notepad"));
+        QVERIFY(!on.action("Restart").isEnabled());
+    }
+
+    void blankGridNeedsNineteenNumbersOnTheClassicGrid() {
+        OnScreen on(9);
+        on.Make("BlankGridOption");
+        const QString easy = "080009040000500083053700000016200000000901000000008460000003670130005000020400030";
+        std::vector<int> clues;
+        for (int cell = 0; cell < 81; ++cell)
+            if (easy[cell] != '0') clues.push_back(cell);
+        Child<QPushButton>(*on.screen, "XorNotNo").click();
+        for (int i = 0; i < 18; ++i) on.type(clues[i], easy.mid(clues[i], 1));
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QVERIFY(!Child<QWidget>(*on.screen, "PuzzleGrade").isVisible());
+        for (std::size_t i = 18; i < clues.size(); ++i) on.type(clues[i], easy.mid(clues[i], 1));
+        on.sound.played.clear();
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), QString("Easy puzzle"));
+        QVERIFY(on.sound.played.isEmpty());
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        QVERIFY(on.button("MakePuzzle").isVisible());
+        QCOMPARE(on.board().given(clues[0])->text(), easy.mid(clues[0], 1));
+    }
+
+    void blankGridWithClashingNumbersIsNotPossibleUntilCorrected() {
+        OnScreen on(6);
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotNo").click();
+        const QString mini = "004010600000003601506400000002040300";
+        for (int cell = 0; cell < 36; ++cell)
+            if (mini[cell] != '0') on.type(cell, mini.mid(cell, 1));
+        on.type(0, "4");  // a second 4 in row 0
+        on.sound.played.clear();
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), QString("Not possible !"));
+        QCOMPARE(on.sound.played, QStringList{"error"});
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        QCOMPARE(on.entry(0).text(), QString("4"));  // nothing typed is lost
+        QTest::keyClick(&on.entry(0), Qt::Key_Backspace);
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QVERIFY(Child<QLabel>(*on.screen, "GradeText").text() != QString("Not possible !"));
+        QVERIFY(on.program->State().puzzleInProgress);
+    }
+
+    void typingTheLastCellOfABlankGridChecksNothing() {
+        OnScreen on(4);
+        on.Make("BlankGridOption");
+        const QString full = "1234341221434321";
+        on.sound.played.clear();
+        for (int cell = 0; cell < 16; ++cell) on.type(cell, full.mid(cell, 1));
+        for (int cell = 0; cell < 16; ++cell)
+            QVERIFY(on.entry(cell).palette().color(QPalette::Text) != QColor(220, 0, 0));
+        QVERIFY(on.sound.played.isEmpty());
+    }
+
+    void sudokuXAnswerMakesTheDiagonalsHouses() {
+        OnScreen on(9);
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotYes").click();
+        const QString x = "600000847800046300002050000709000020020780039004600000500000000000100000000090003";
+        for (int cell = 0; cell < 81; ++cell)
+            if (x[cell] != '0') on.type(cell, x.mid(cell, 1));
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QVERIFY(Child<QLabel>(*on.screen, "GradeText").text() != QString("Not possible !"));
+        QVERIFY(on.puzzle().sudokuX);
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        on.action("Allow Hints").trigger();
+        on.screen->Hint();
+        const int first = on.puzzle().solveOrder[1];
+        QVERIFY2(!on.entry(first).text().isEmpty(), "hints follow the typed puzzle's solve order");
+    }
+
+    void cancelLeavesAnEmptyGridAndMakePuzzleReady() {
+        OnScreen on(12);
+        on.Make("BlankGridOption");
+        on.type(0, "5");
+        Child<QPushButton>(*on.screen, "EntryCancel").click();
+        QVERIFY(on.entry(0).text().isEmpty());
+        QVERIFY(on.button("MakePuzzle").isVisible() && on.button("MakePuzzle").isEnabled());
+        QVERIFY(!Child<QWidget>(*on.screen, "EntryPanel").isVisible());
+    }
+};
+
+int RunPlayScreenTest(QStringList arguments) { return RunSuite<PlayScreenTest>(arguments); }
+
+}  // namespace gridmoor::test
+
+#include "play_screen_test.moc"
