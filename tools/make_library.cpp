@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// make-library: writes the stored puzzle tables of the five standard kinds
+// into data/tables/KIND-LEVEL.txt, one entry a line, the same tables for
+// the same seed on every machine.
+//
+// An entry is made from a random full grid by taking clues away in a
+// random order while the grid stays the only solution, down to a number of
+// givens drawn inside the table's range. Easy and Moderate tables also
+// refuse a removal that would make the kind's engine grade the puzzle
+// above the table; the entry is kept only when the engine completes it to
+// that solution with a grade that fits the table. Sudoku X entries are
+// unique with the diagonals as houses and must have several solutions
+// without them. A few entries are fixed texts and stand at fixed places.
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/puzzle_text.h"
+#include "engine/solve.h"
+#include "solution_search.h"
+
+namespace {
+
+using namespace gridmoor;
+using tools::Grid;
+using tools::SolutionSearch;
+
+// Which grades a table takes.
+enum class Fit { Easy, Moderate, Hard, Any };
+
+struct FixedEntry {
+    int number;  // 1-based place in the table
+    std::string_view text;
+};
+
+struct TableSpec {
+    std::string_view name;  // file name without ".txt"
+    Kind kind;
+    bool sudokuX;
+    int count;
+    int fewestGivens, mostGivens;
+    Fit fit;
+    std::vector<FixedEntry> fixed;
+};
+
+const std::vector<TableSpec>& Tables() {
+    static const std::vector<TableSpec> tables = {
+        {"4x4-moderate", Kind::Junior, false, 40, 4, 5, Fit::Moderate, {{1, "2000000000041003"}}},
+        {"4x4-easy", Kind::Junior, false, 37, 4, 5, Fit::Easy, {{1, "3042000000002003"}}},
+        {"6x6-difficult", Kind::Mini, false, 30, 8, 12, Fit::Hard,
+         {{1, "610003000000134005000000500010000004"}, {4, "00401006050021000000560000300004003"}}},
+        {"6x6-moderate", Kind::Mini, false, 35, 8, 12, Fit::Moderate, {}},
+        {"6x6-easy", Kind::Mini, false, 24, 8, 12, Fit::Easy, {{1, "004010600000003601506400000002040300"}}},
+        {"6x6-sudokux", Kind::Mini, true, 36, 5, 8, Fit::Any, {}},
+        {"9x9-difficult", Kind::Classic, false, 40, 21, 32, Fit::Hard,
+         {{1, "000900106050207040090000080000420870000301000043068000030000010020805030409002000"}}},
+        {"9x9-moderate", Kind::Classic, false, 76, 21, 32, Fit::Moderate, {}},
+        {"9x9-easy", Kind::Classic, false, 53, 21, 32, Fit::Easy,
+         {{1, "080009040000500083053700000016200000000901000000008460000003670130005000020400030"}}},
+        {"9x9-sudokux", Kind::Classic, true, 51, 22, 41, Fit::Any,
+         {{1, "600000847800046300002050000709000020020780039004600000500000000000100000000090003"}}},
+        {"12x12-difficult", Kind::Giant, false, 20, 46, 72, Fit::Hard, {}},
+        {"12x12-moderate", Kind::Giant, false, 19, 46, 72, Fit::Moderate, {}},
+        {"12x12-easy", Kind::Giant, false, 35, 46, 72, Fit::Easy, {}},
+        {"16x16-difficult", Kind::XL, false, 20, 90, 117, Fit::Hard, {}},
+        {"16x16-moderate", Kind::XL, false, 20, 90, 117, Fit::Moderate, {}},
+        {"16x16-easy", Kind::XL, false, 20, 90, 117, Fit::Easy, {}},
+    };
+    return tables;
+}
+
+bool Fits(Fit fit, Grade grade) {
+    switch (fit) {
+        case Fit::Easy: return grade == Grade::Easy;
+        case Fit::Moderate: return grade == Grade::Moderate;
+        case Fit::Hard: return grade == Grade::Difficult || grade == Grade::VeryDifficult;
+        case Fit::Any: return grade != Grade::NotPossible;
+    }
+    return false;
+}
+
+// The highest grade a removal may leave while an entry is being thinned;
+// NotPossible means no limit.
+Grade Ceiling(Fit fit) {
+    if (fit == Fit::Easy) return Grade::Easy;
+    if (fit == Fit::Moderate) return Grade::Moderate;
+    return Grade::NotPossible;
+}
+
+// The grade the kind's engine gives, NotPossible unless it completes the
+// puzzle to `solution` (when given).
+Grade EngineGrade(Kind kind, bool sudokuX, const Grid& givens, const Grid* solution) {
+    EngineState s = MakeState(kind, sudokuX);
+    SetGivens(s, givens);
+    PrepareCandidates(s);
+    ClearTierFlags(s);
+    Solve(s);
+    const Grade grade = GradeOf(s);
+    if (grade == Grade::NotPossible || solution == nullptr) return grade;
+    for (int cell = 0; cell < s.g().cells; ++cell)
+        if (s.gridValues[cell] != (*solution)[cell]) return Grade::NotPossible;
+    return grade;
+}
+
+// The grade of a stored text, a short one padded with empty cells.
+Grade GradeOfText(const TableSpec& t, std::string_view text) {
+    const ParsedPuzzle p = ParsePuzzle(text, &t.kind);
+    return p.ok ? EngineGrade(t.kind, t.sudokuX, p.values, nullptr) : Grade::NotPossible;
+}
+
+std::string Text(Kind kind, const Grid& grid) {
+    std::string text;
+    for (int cell = 0; cell < GeometryOf(kind).cells; ++cell) text += SymbolChar(grid[cell]);
+    return text;
+}
+
+int Givens(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c != '0'; }));
+}
+
+// Draws in 0 … n−1 without a library distribution, so every standard
+// library gives the same tables.
+int Below(std::mt19937_64& rng, int n) { return static_cast<int>(rng() % static_cast<std::uint64_t>(n)); }
+
+// Why candidates were turned down, for the report when a table cannot be
+// filled.
+struct Rejections {
+    std::map<int, int> tooManyGivens;          // givens left → times
+    std::map<std::string, int> wrongGrade;     // grade → times
+    int plainUnique = 0;                       // Sudoku X entry unique without the diagonals
+    int duplicates = 0;
+};
+
+class TableMaker {
+public:
+    explicit TableMaker(const TableSpec& t) : t_(t), x_(t.kind, t.sudokuX), plain_(t.kind, false) {}
+
+    // One candidate entry, or an empty text when it does not qualify.
+    std::string Attempt(std::mt19937_64& rng, Rejections& why, Grade& grade) {
+        const int cells = x_.geometry().cells;
+        const Grid solution = x_.RandomFull(rng);
+        Grid givens = solution;
+        int left = cells;
+        // Hard tables thin as far as their range lets them; the others stop
+        // at a drawn count, for a spread of givens.
+        const int target = t_.fit == Fit::Hard ? t_.fewestGivens
+                                               : t_.fewestGivens + Below(rng, t_.mostGivens - t_.fewestGivens + 1);
+        const Grade ceiling = Ceiling(t_.fit);
+
+        std::array<int, kMaxCells> order{};
+        for (int i = 0; i < cells; ++i) order[i] = i;
+        for (int i = cells - 1; i > 0; --i) std::swap(order[i], order[Below(rng, i + 1)]);
+
+        for (int i = 0; i < cells && left > target; ++i) {
+            const int cell = order[i];
+            const std::int16_t kept = givens[cell];
+            givens[cell] = 0;
+            bool keepOut = !x_.HasCompletionWithout(givens, cell, kept);
+            if (keepOut && ceiling != Grade::NotPossible) {
+                const Grade g = EngineGrade(t_.kind, t_.sudokuX, givens, &solution);
+                keepOut = g != Grade::NotPossible && g <= ceiling;
+            }
+            if (keepOut)
+                --left;
+            else
+                givens[cell] = kept;
+        }
+
+        if (left > t_.mostGivens) {
+            ++why.tooManyGivens[left];
+            return {};
+        }
+        grade = EngineGrade(t_.kind, t_.sudokuX, givens, &solution);
+        if (!Fits(t_.fit, grade)) {
+            ++why.wrongGrade[std::string(GradeText(grade))];
+            return {};
+        }
+        if (t_.sudokuX && plain_.Count(givens, 2) < 2) {
+            ++why.plainUnique;
+            return {};
+        }
+        return Text(t_.kind, givens);
+    }
+
+private:
+    const TableSpec& t_;
+    SolutionSearch x_;      // with the diagonals when the table is Sudoku X
+    SolutionSearch plain_;  // rows, columns and boxes only
+};
+
+std::uint64_t TableSeed(std::uint64_t seed, std::string_view name) {
+    std::uint64_t h = seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
+    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    return h;
+}
+
+struct Made {
+    std::vector<std::string> entries;
+    bool complete = false;
+    long attempts = 0;
+    Rejections why;
+};
+
+// A Sudoku X table takes any grade, but spread: each grade gets at most
+// its share of the table until it has waited this long for the others.
+constexpr long kSpreadPatience = 400;
+
+Made MakeTable(const TableSpec& t, std::uint64_t seed, long attemptLimit) {
+    Made made;
+    std::map<Grade, int> grades;
+    const int share = (t.count + 3) / 4;
+    made.entries.assign(static_cast<std::size_t>(t.count), "");
+    std::set<std::string> seen;
+    for (const FixedEntry& f : t.fixed) {
+        made.entries[static_cast<std::size_t>(f.number - 1)] = std::string(f.text);
+        seen.insert(std::string(f.text));
+        ++grades[GradeOfText(t, f.text)];
+    }
+    std::mt19937_64 rng(TableSeed(seed, t.name));
+    TableMaker maker(t);
+    for (std::string& entry : made.entries) {
+        for (long waited = 0; entry.empty(); ++waited) {
+            if (made.attempts >= attemptLimit) return made;
+            ++made.attempts;
+            Grade grade = Grade::NotPossible;
+            std::string text = maker.Attempt(rng, made.why, grade);
+            if (text.empty()) continue;
+            if (t.fit == Fit::Any && grades[grade] >= share && waited < kSpreadPatience) continue;
+            if (!seen.insert(text).second) {
+                ++made.why.duplicates;
+                continue;
+            }
+            ++grades[grade];
+            entry = std::move(text);
+        }
+    }
+    made.complete = true;
+    return made;
+}
+
+// Count, range of givens and grades, as the engine sees each entry.
+std::string Figures(const TableSpec& t, const std::vector<std::string>& entries) {
+    int fewest = 1 << 30, most = 0;
+    std::map<Grade, int> grades;
+    for (const std::string& text : entries) {
+        const int g = Givens(text);
+        fewest = std::min(fewest, g);
+        most = std::max(most, g);
+        ++grades[GradeOfText(t, text)];
+    }
+    char head[96];
+    std::snprintf(head, sizeof head, "%-16s %3zu entries  givens %3d-%-3d ", std::string(t.name).c_str(),
+                  entries.size(), fewest, most);
+    std::string line = head;
+    for (const auto& [grade, n] : grades) line += " " + std::string(GradeText(grade)) + ": " + std::to_string(n) + ";";
+    line.pop_back();
+    return line;
+}
+
+void ReportShortfall(const TableSpec& t, const Made& made) {
+    int filled = 0;
+    for (const std::string& e : made.entries) filled += !e.empty();
+    std::cerr << t.name << ": only " << filled << " of " << t.count << " entries after " << made.attempts
+              << " attempts\n";
+    for (const auto& [givens, n] : made.why.tooManyGivens)
+        std::cerr << "  " << n << " stopped at " << givens << " givens (most allowed " << t.mostGivens << ")\n";
+    for (const auto& [grade, n] : made.why.wrongGrade) std::cerr << "  " << n << " graded \"" << grade << "\"\n";
+    if (made.why.plainUnique) std::cerr << "  " << made.why.plainUnique << " unique without the diagonals\n";
+    if (made.why.duplicates) std::cerr << "  " << made.why.duplicates << " duplicates\n";
+}
+
+constexpr std::string_view kUsage =
+    "usage: make-library [--seed N] [--out DIR] [--attempts N] [TABLE...]\n"
+    "Writes the stored puzzle tables (all, or the named ones, e.g. 9x9-easy)\n"
+    "into DIR (default data/tables) and prints per table its count, range of\n"
+    "givens and grades. --attempts caps the candidates tried per table.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::uint64_t seed = 1;
+    std::filesystem::path out = "data/tables";
+    long attemptLimit = 200000;
+    std::set<std::string> only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--seed" && hasValue) {
+            seed = std::stoull(argv[++i]);
+        } else if (arg == "--out" && hasValue) {
+            out = argv[++i];
+        } else if (arg == "--attempts" && hasValue) {
+            attemptLimit = std::stol(argv[++i]);
+        } else if (arg == "-h" || arg == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (!arg.starts_with("-")) {
+            only.insert(std::string(arg));
+        } else {
+            std::cerr << "make-library: unknown option '" << arg << "'\n" << kUsage;
+            return 2;
+        }
+    }
+    for (const std::string& name : only)
+        if (std::none_of(Tables().begin(), Tables().end(), [&](const TableSpec& t) { return t.name == name; })) {
+            std::cerr << "make-library: no table named '" << name << "'\n";
+            return 2;
+        }
+
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    bool allMade = true;
+    const auto start = std::chrono::steady_clock::now();
+    for (const TableSpec& t : Tables()) {
+        if (!only.empty() && !only.contains(std::string(t.name))) continue;
+        const auto tableStart = std::chrono::steady_clock::now();
+        const Made made = MakeTable(t, seed, attemptLimit);
+        if (!made.complete) {
+            ReportShortfall(t, made);
+            allMade = false;
+            continue;
+        }
+        const std::filesystem::path file = out / (std::string(t.name) + ".txt");
+        std::ofstream stream(file, std::ios::binary);
+        for (const std::string& e : made.entries) stream << e << '\n';
+        if (!stream.flush()) {
+            std::cerr << "make-library: cannot write " << file << '\n';
+            return 1;
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
+        std::printf("%s  (%ld tried, %.1f s)\n", Figures(t, made.entries).c_str(), made.attempts, seconds);
+        std::fflush(stdout);
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%.1f s in all\n", seconds);
+    return allMade ? 0 : 1;
+}
