@@ -3,11 +3,11 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "app/placeholder_screen.h"
 #include "app/program.h"
 #include "platform/fonts.h"
 #include "platform/places.h"
 #include "platform/qt_sound.h"
+#include "screen/play_screen.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
 
     const gridmoor::ProgramPlaces places = gridmoor::FindProgramPlaces();
     gridmoor::QtSound sound(places.programFolder);
-    gridmoor::Program program(places, sound, gridmoor::MakePlaceholderScreen, [] { QApplication::quit(); });
+    gridmoor::Program program(places, sound, gridmoor::MakePlayScreen, [] { QApplication::quit(); });
     program.Start();
     return QApplication::exec();
 }

@@ -7,7 +7,7 @@ std::map<QString, std::function<int(QStringList)>> Suites() {
     return {
         {"StartUpTest", RunStartUpTest},         {"MainscreenTest", RunMainscreenTest},
         {"OptionsTest", RunOptionsTest},         {"SmallDialogsTest", RunSmallDialogsTest},
-        {"PlatformTest", RunPlatformTest},
+        {"PlatformTest", RunPlatformTest},       {"PlayScreenTest", RunPlayScreenTest},
     };
 }
 

@@ -22,5 +22,6 @@ int RunMainscreenTest(QStringList arguments);
 int RunOptionsTest(QStringList arguments);
 int RunSmallDialogsTest(QStringList arguments);
 int RunPlatformTest(QStringList arguments);
+int RunPlayScreenTest(QStringList arguments);
 
 }  // namespace gridmoor::test
