@@ -493,6 +493,8 @@ void PlayScreen::ShowGrid() {
 }
 
 void PlayScreen::GoToMenu() {
+    xorNot_->hide();
+    entryPanel_->hide();
     if (rules_.menuResetsControls) {
         makePuzzle_->show();
         makePuzzle_->setEnabled(true);
