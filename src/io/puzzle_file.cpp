@@ -166,7 +166,7 @@ void AppendNumber(std::string& text, int value) {
 }  // namespace
 
 int PuzzleFile::GivenCount() const {
-    return static_cast<int>(std::count(givenFlags.begin(), givenFlags.end(), std::int16_t{-1}));
+    return static_cast<int>(std::count_if(givenFlags.begin(), givenFlags.end(), [](std::int16_t f) { return f != 0; }));
 }
 
 int SolveOrderInFile(int kindCode) {
