@@ -144,17 +144,21 @@ void OptionsDialog::BuildControls() {
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(difficulties, 1);
-    if (!symbolOptions_.empty()) {
-        auto* rule = new QFrame(this);
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFrameShadow(QFrame::Sunken);
-        columns->addWidget(rule);
-        columns->addSpacing(Px(150));
-        columns->addLayout(symbols, 1);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Px(300), Px(240), Px(240), Px(210));
     layout->addLayout(columns, 1);
+    if (symbolOptions_.empty()) {
+        // Without symbol options the buttons stand beside the difficulties.
+        buttons->setDirection(QBoxLayout::TopToBottom);
+        columns->addLayout(buttons);
+        return;
+    }
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFrameShadow(QFrame::Sunken);
+    columns->addWidget(rule);
+    columns->addSpacing(Px(150));
+    columns->addLayout(symbols, 1);
     layout->addLayout(buttons);
 }
 

@@ -194,8 +194,8 @@ ReadMe::ReadMe() {
         "Under 'Help' there are options to allow Hints, and to update the Notepad.",
     };
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Px(300), Px(240), Px(300), Px(240));
-    layout->setSpacing(Px(150));
+    layout->setContentsMargins(Px(270), Px(180), Px(270), Px(150));
+    layout->setSpacing(Px(90));
     int number = 1;
     for (const char* note : kNotes) {
         QLabel* label = Text(note, this);
@@ -208,6 +208,10 @@ ReadMe::ReadMe() {
     close->setAutoDefault(true);
     layout->addLayout(ButtonRow({close}));
     connect(close, &QPushButton::clicked, this, [this] { accept(); });
+    // Where the stand-in font runs longer than the design's, the window
+    // grows rather than cut a note short.
+    const int needed = layout->totalHeightForWidth(width());
+    if (needed > height()) resize(width(), needed);
 }
 
 void ReadMe::Open(const QWidget& screen) {
@@ -229,11 +233,17 @@ About::About() {
     top->setSpacing(Px(240));
     top->addWidget(icon, 0, Qt::AlignTop);
     top->addWidget(version, 1, Qt::AlignVCenter);
+    // The logo fills the box's quiet middle.
+    auto* logo = new QSvgWidget(QStringLiteral(":/pictures/logo.svg"), this);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setFixedSize(PxSize(2475, 2475));
     QPushButton* close = Button("Close", "CloseButton", this);
     close->setAutoDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Px(300), Px(300), Px(300), Px(240));
     layout->addLayout(top);
+    layout->addStretch(1);
+    layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     layout->addLayout(ButtonRow({close}));
     connect(close, &QPushButton::clicked, this, [this] { accept(); });

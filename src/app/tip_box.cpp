@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSvgWidget>
 #include <QVBoxLayout>
 
 #include "app/look.h"
@@ -15,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/key_preview.h"
 #include "platform/option_button.h"
+#include "platform/twips.h"
 
 namespace gridmoor {
 
@@ -40,13 +42,25 @@ TipBox::TipBox(Program& program) : program_(program) {
     close_ = new QPushButton(QStringLiteral("Close"), this);
     close_->setObjectName(QStringLiteral("CloseButton"));
     close_->setFont(Verdana(9.75));
-    close_->setMinimumWidth(90);
+    close_->setFixedSize(PxSize(1215, 405));
+
+    // The logo keeps the notice from looking bare beside its two texts.
+    auto* logo = new QSvgWidget(QStringLiteral(":/pictures/logo.svg"), this);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setFixedSize(PxSize(1440, 1440));
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(Px(180));
+    texts->addWidget(text1_);
+    texts->addWidget(text2_);
+    texts->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(Px(300));
+    top->addWidget(logo, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 18, 20, 16);
-    layout->addWidget(text1_);
-    layout->addWidget(text2_);
-    layout->addStretch(1);
+    layout->setContentsMargins(Px(300), Px(300), Px(300), Px(240));
+    layout->addLayout(top, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(dontShowAgain_);
     bottom->addStretch(1);
