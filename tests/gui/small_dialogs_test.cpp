@@ -48,6 +48,7 @@ private slots:
                 else
                     TypeChar(d, key.toLatin1());
             }
+            QVERIFY2(!d.isVisible(), "the last key gave no answer");
         });
         QCOMPARE(query.Ask(offerCancel), answer);
         QCOMPARE(cancelShown, offerCancel);
@@ -72,7 +73,10 @@ private slots:
         const std::pair<char, ReplaceAnswer> byKey[] = {
             {'y', ReplaceAnswer::Replace}, {'N', ReplaceAnswer::Keep}, {'c', ReplaceAnswer::Cancel}};
         for (auto [key, answer] : byKey) {
-            WhenModal([key = key](QWidget& d) { TypeChar(d, key); });
+            WhenModal([key = key](QWidget& d) {
+                TypeChar(d, key);
+                QVERIFY2(!d.isVisible(), "the key gave no answer");
+            });
             QCOMPARE(box.Ask(screen), answer);
         }
         WhenModal([](QWidget& d) { QTest::mouseClick(&Child<QPushButton>(d, "YesButton"), Qt::LeftButton); });
