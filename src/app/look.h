@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QDialog>
 
+#include "render/canvas.h"
+
 namespace gridmoor {
 
-inline const QColor kLightCyan{192, 255, 255};
+inline const QColor kLightCyan{kLightCyanRgb.red, kLightCyanRgb.green, kLightCyanRgb.blue};
 inline const QColor kDialogGrey{224, 224, 224};
 inline const QColor kTitleRed{220, 0, 0};
 

@@ -5,10 +5,13 @@
 
 #include "app/mainscreen.h"
 #include "app/options_dialog.h"
+#include "app/print_options.h"
 #include "app/small_dialogs.h"
 #include "app/start_up.h"
 #include "app/tip_box.h"
 #include "model/symbols.h"
+#include "platform/file_dialogs.h"
+#include "platform/printing.h"
 
 namespace gridmoor {
 
@@ -33,7 +36,14 @@ Program::Program(const ProgramPlaces& places, Sound& sound, GridScreenFactory ma
     finished_ = std::make_unique<Finished>();
     readMe_ = std::make_unique<ReadMe>();
     about_ = std::make_unique<About>();
+    printOptions_ = std::make_unique<PrintOptions>();
+    files_ = std::make_unique<QtFileDialogs>();
+    printing_ = std::make_unique<QtPrinting>();
 }
+
+void Program::UseFileDialogs(std::unique_ptr<FileDialogs> files) { files_ = std::move(files); }
+
+void Program::UsePrinting(std::unique_ptr<Printing> printing) { printing_ = std::move(printing); }
 
 Program::~Program() = default;
 

@@ -15,9 +15,12 @@
 namespace gridmoor {
 
 class About;
+class FileDialogs;
 class Finished;
 class Mainscreen;
 class OptionsDialog;
+class PrintOptions;
+class Printing;
 class ReadMe;
 class SaveBox;
 class SaveQuery;
@@ -64,6 +67,13 @@ public:
     Finished& WellDone() { return *finished_; }
     ReadMe& Notes() { return *readMe_; }
     About& AboutBox() { return *about_; }
+    PrintOptions& PrintChoice() { return *printOptions_; }
+
+    // The file and print dialogs; tests put scripted ones in their place.
+    FileDialogs& Files() { return *files_; }
+    Printing& Printer() { return *printing_; }
+    void UseFileDialogs(std::unique_ptr<FileDialogs> files);
+    void UsePrinting(std::unique_ptr<Printing> printing);
 
 private:
     ProgramState state_;
@@ -83,6 +93,9 @@ private:
     std::unique_ptr<Finished> finished_;
     std::unique_ptr<ReadMe> readMe_;
     std::unique_ptr<About> about_;
+    std::unique_ptr<PrintOptions> printOptions_;
+    std::unique_ptr<FileDialogs> files_;
+    std::unique_ptr<Printing> printing_;
 };
 
 }  // namespace gridmoor

@@ -20,7 +20,7 @@ struct Rgb {
 
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
-inline constexpr Rgb kLightCyan{192, 255, 255};  // Sudoku X diagonal cells
+inline constexpr Rgb kLightCyanRgb{192, 255, 255};  // Sudoku X diagonal cells
 
 class Canvas {
 public:

@@ -219,7 +219,7 @@ void DrawCells(Canvas& canvas, const Layout& l, PrintChoice choice, const GridTo
             const int x = l.left + col * l.cell;
             const int cell = row * v.n + col;
             if (shade && (row == col || row + col == v.n - 1))
-                canvas.FilledBox(x + kShadingInset, y + kShadingInset, l.shading, l.shading, kLightCyan);
+                canvas.FilledBox(x + kShadingInset, y + kShadingInset, l.shading, l.shading, kLightCyanRgb);
 
             if (widths.outline > 0) canvas.SetLineWidth(widths.outline);
             canvas.Box(x, y, l.cell, l.cell);

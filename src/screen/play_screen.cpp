@@ -214,9 +214,9 @@ void PlayScreen::CreateActions() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    open_ = add(file, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [] {});
-    save_ = add(file, QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [] {});
-    print_ = add(file, QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [] {});
+    open_ = add(file, QStringLiteral("Open"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Open(); });
+    save_ = add(file, QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Save(); });
+    print_ = add(file, QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); });
     file->addSeparator();
     add(file, QStringLiteral("Menu"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { GoToMenu(); });
     add(file, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { ExitProgram(); });
@@ -225,8 +225,10 @@ void PlayScreen::CreateActions() {
     newPuzzle_ = add(puzzle, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { MakePuzzle(); });
     undoAction_ = add(puzzle, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoMove(); });
     restart_ = add(puzzle, QStringLiteral("Restart"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Restart(); });
-    copyPuzzle_ = add(puzzle, QStringLiteral("Copy Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_C), [] {});
-    copySolution_ = add(puzzle, QStringLiteral("Copy Solution"), QKeySequence(Qt::CTRL | Qt::Key_D), [] {});
+    copyPuzzle_ = add(puzzle, QStringLiteral("Copy Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_C),
+                      [this] { CopyPicture(PrintChoice::Puzzle); });
+    copySolution_ = add(puzzle, QStringLiteral("Copy Solution"), QKeySequence(Qt::CTRL | Qt::Key_D),
+                        [this] { CopyPicture(PrintChoice::Solution); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     allowHints_ = add(help, QStringLiteral("Allow Hints"), {}, [this] { ToggleAllowHints(); });
@@ -315,7 +317,9 @@ bool PlayScreen::AskToSave(bool offerCancel, int leftNormal, int leftMaximised) 
         if (rules_.saveCancelFocusesSink) focusSink_->setFocus();
         return false;
     }
-    // Yes saves once saving exists; until then it goes on as No.
+    // A Yes whose save was cancelled or failed keeps the puzzle, where the
+    // command can stop; a closing window goes on regardless.
+    if (answer == SaveAnswer::Yes && !Save()) return !offerCancel;
     return true;
 }
 

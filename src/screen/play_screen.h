@@ -18,6 +18,7 @@
 #include "engine/engine_state.h"
 #include "model/library.h"
 #include "play/undo_list.h"
+#include "render/grid_drawing.h"
 #include "screen/screen_rules.h"
 
 class QAction;
@@ -31,8 +32,10 @@ class FocusBox;
 class GridBoard;
 class KeyPreview;
 class Program;
+struct FileQuestion;
 struct KeyStroke;
 struct ProgramState;
+struct PuzzleFile;
 
 class PlayScreen : public QMainWindow, public GridScreen {
     Q_OBJECT
@@ -55,6 +58,10 @@ public:
     void Hint();
     void GoToMenu();
     void ExitProgram();
+    bool Save();
+    void Open();
+    void Print();
+    void CopyPicture(PrintChoice choice);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -109,6 +116,14 @@ private:
     void UndoMove();
     void Restart();
 
+    // Files, printing and pictures.
+    FileQuestion FileQuestionFor(bool saving) const;
+    void ShowFileMessage(const QString& message);
+    PuzzleFile RecordToSave() const;
+    void Restore(const PuzzleFile& file);
+    void RecountSolveOrder();
+    GridToDraw Drawing() const;
+
     // Blank-grid entry.
     void BuildEntryPanels();
     void EnterBlankGrid();
@@ -145,6 +160,7 @@ private:
     bool entryMode_ = false;
     bool quietChange_ = false;
     bool puzzleSaved_ = false;
+    QString puzzlePath_;
     bool completionShown_ = false;
     bool allCorrect_ = false;
     int currentCell_ = 0;

@@ -192,7 +192,7 @@ TEST_P(SudokuXShading, ShadesEachDiagonalCellOnce) {
     RecordingCanvas canvas;
     ASSERT_TRUE(c.draw(canvas, c.choice, g.View()));
     std::set<int> cells;
-    for (const RecordingCanvas::Fill& f : canvas.FillsOf(kLightCyan)) {
+    for (const RecordingCanvas::Fill& f : canvas.FillsOf(kLightCyanRgb)) {
         EXPECT_EQ(f.width, c.side);
         EXPECT_EQ(f.height, c.side);
         const int col = (f.x - 30 - c.left) / c.cell, row = (f.y - 30 - c.top) / c.cell;
@@ -206,7 +206,7 @@ TEST_P(SudokuXShading, ShadesEachDiagonalCellOnce) {
     g.sudokuX = false;
     RecordingCanvas plain;
     c.draw(plain, c.choice, g.View());
-    EXPECT_TRUE(plain.FillsOf(kLightCyan).empty());
+    EXPECT_TRUE(plain.FillsOf(kLightCyanRgb).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(GridDrawing, SudokuXShading,
@@ -224,8 +224,8 @@ TEST(GridDrawing, OnlyTheSixAndNineShadeTheDiagonals) {
         RecordingCanvas page, picture;
         DrawPage(page, PrintChoice::BlankGrid, g.View());
         DrawPicture(picture, PrintChoice::Puzzle, g.View());
-        EXPECT_TRUE(page.FillsOf(kLightCyan).empty()) << kind;
-        EXPECT_TRUE(picture.FillsOf(kLightCyan).empty()) << kind;
+        EXPECT_TRUE(page.FillsOf(kLightCyanRgb).empty()) << kind;
+        EXPECT_TRUE(picture.FillsOf(kLightCyanRgb).empty()) << kind;
     }
 }
 

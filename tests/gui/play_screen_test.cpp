@@ -9,9 +9,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QClipboard>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/solve.h"
+#include "io/puzzle_file.h"
+#include "platform/file_dialogs.h"
+#include "platform/printing.h"
+#include "platform/twips.h"
 #include "gui_harness.h"
 #include "platform/places.h"
 #include "screen/grid_board.h"
@@ -28,11 +35,43 @@ QString SymbolOf(int kindCode, SymbolMode mode, int value) {
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
 
+// File dialogs answered from a list; an empty answer is a cancel.
+class ScriptedFiles : public FileDialogs {
+public:
+    QString AskSavePath(QWidget&, const FileQuestion& question) override { return Next(question); }
+    QString AskOpenPath(QWidget&, const FileQuestion& question) override { return Next(question); }
+    QStringList answers;
+    QList<FileQuestion> asked;
+
+private:
+    QString Next(const FileQuestion& question) {
+        asked << question;
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+// "Print to file (PDF)" chosen in the print dialog.
+class PdfPrinting : public Printing {
+public:
+    explicit PdfPrinting(QString file) : file_(std::move(file)) {}
+    bool ShowPrinter(QWidget&, QPrinter& printer) override {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file_);
+        return true;
+    }
+
+private:
+    QString file_;
+};
+
 // A program whose chosen kind's screen is open, empty, after its start-up.
 struct OnScreen {
     explicit OnScreen(int kindCode) {
         home.WriteSettingsBytes(kDismissedSettings);
         program = std::make_unique<Program>(FindProgramPlaces(), sound, SeededPlayScreens(20261213), [this] { ++endings; });
+        auto scripted = std::make_unique<ScriptedFiles>();
+        files = scripted.get();
+        program->UseFileDialogs(std::move(scripted));
         program->Start();
         Settle();
         program->State().kindCode = kindCode;
@@ -82,7 +121,9 @@ struct OnScreen {
     RecordingSound sound;
     int endings = 0;
     std::unique_ptr<Program> program;
+    ScriptedFiles* files = nullptr;
     PlayScreen* screen = nullptr;
+    QTemporaryDir folder;
 };
 
 }  // namespace
@@ -412,6 +453,115 @@ private slots:
         QVERIFY(on.entry(0).text().isEmpty());
         QVERIFY(on.button("MakePuzzle").isVisible() && on.button("MakePuzzle").isEnabled());
         QVERIFY(!Child<QWidget>(*on.screen, "EntryPanel").isVisible());
+    }
+
+    void saveThenOpenRestoresEntriesHintOrderAndMode() {
+        OnScreen on(9);
+        on.Make("EasyOption", "LettersOption");
+        const std::vector<int> open = on.openCells();
+        on.type(open[0], SymbolOf(9, SymbolMode::Letters, on.puzzle().gridValues[open[0]]));
+        const EngineState made = on.puzzle();
+        on.files->answers << on.folder.filePath("game");
+        QVERIFY(on.screen->Save());
+        QVERIFY(QFile::exists(on.folder.filePath("game.sd9")));
+        QCOMPARE(on.files->asked.back().description, QString(" (*.sd9)"));
+        QCOMPARE(on.program->State().puzzleFolder, on.folder.path() + "/");
+
+        on.Make("EasyOption", "NumbersOption");  // saved: no question asked
+        QVERIFY(on.puzzle().gridValues != made.gridValues);
+        on.files->answers << on.folder.filePath("game.sd9");
+        WhenModal([](QWidget& query) { Child<QPushButton>(query, "NoButton").click(); });
+        on.screen->Open();
+        Settle();
+        QCOMPARE(on.files->asked.back().description, QString("Gridmoor (*.sd9)"));
+        QVERIFY(on.puzzle().gridValues == made.gridValues);
+        QVERIFY(on.puzzle().solveOrder == made.solveOrder);
+        QCOMPARE(on.program->State().symbolMode, SymbolMode::Letters);
+        QCOMPARE(on.entry(open[0]).text(), SymbolOf(9, SymbolMode::Letters, made.gridValues[open[0]]));
+        QVERIFY(on.action("Save").isEnabled());
+    }
+
+    void fileExistsNoThenCancelSavesNothing() {
+        OnScreen on(6);
+        on.Make("EasyOption");
+        on.files->answers << on.folder.filePath("game");
+        QVERIFY(on.screen->Save());
+        QFile saved(on.folder.filePath("game.sd6"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        on.type(on.openCells().front(), "1");
+        on.files->answers << on.folder.filePath("game.sd6") << QString();
+        WhenModal([](QWidget& exists) { Child<QPushButton>(exists, "NoButton").click(); });
+        QVERIFY(!on.screen->Save());
+        QCOMPARE(on.files->answers.size(), 0);  // the dialog came back after No
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+    }
+
+    void yesToTheSaveQuestionSaves() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        on.type(on.openCells().front(), "1");
+        on.files->answers << on.folder.filePath("before");
+        WhenModal([](QWidget& query) {
+            WhenModal([](QWidget& options) { Child<QPushButton>(options, "CancelButton").click(); });
+            Child<QPushButton>(query, "YesButton").click();
+        });
+        on.screen->MakePuzzle();
+        Settle();
+        QVERIFY(QFile::exists(on.folder.filePath("before.sd9")));
+    }
+
+    void aBadFileLeavesTheScreenAsItWas() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        on.type(on.openCells().front(), "1");
+        const EngineState before = on.puzzle();
+        QFile bad(on.folder.filePath("bad.sd9"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("C:/Puzzles/\r\n 3 \r\n 0 \r\n 0 \r\n 1 2 x");
+        bad.close();
+        on.files->answers << bad.fileName();
+        QString message;
+        WhenModal([&](QWidget& query) {
+            WhenModal([&](QWidget& box) {
+                message = box.findChild<QLabel*>("qt_msgbox_label")->text();
+                box.findChild<QPushButton*>()->click();
+            });
+            Child<QPushButton>(query, "NoButton").click();
+        });
+        on.screen->Open();
+        Settle();
+        QVERIFY(!message.isEmpty());
+        QVERIFY(on.puzzle().gridValues == before.gridValues);
+        QCOMPARE(on.entry(on.openCells().front()).text(), QString("1"));
+    }
+
+    void printingToAPdfFileMakesOnePage() {
+        OnScreen on(12);
+        on.Make("EasyOption");
+        const QString pdf = on.folder.filePath("page.pdf");
+        on.program->UsePrinting(std::make_unique<PdfPrinting>(pdf));
+        WhenModal([](QWidget& options) {
+            QVERIFY(Child<QRadioButton>(options, "PrintPuzzleOption").isChecked());
+            Child<QPushButton>(options, "OKButton").click();
+        });
+        on.screen->Print();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+    }
+
+    void copyPutsThePictureOnTheClipboard() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        on.action("Copy Solution").trigger();
+        const QImage picture = QGuiApplication::clipboard()->image();
+        QCOMPARE(picture.width(), Px(PictureSize(9)));
+        QCOMPARE(picture.height(), Px(PictureSize(9)));
     }
 };
 
