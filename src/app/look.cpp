@@ -3,9 +3,11 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 namespace gridmoor {
@@ -34,6 +36,15 @@ void CentreOnScreen(QWidget& window) {
     QRect frame(QPoint(), window.size());
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
+}
+
+QPushButton* DialogButton(const char* caption, const char* objectName, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->setFont(Verdana(9.75));
+    button->setAutoDefault(false);
+    button->setFixedSize(PxSize(1095, 405));
+    return button;
 }
 
 void CentreOn(QWidget& window, const QWidget& on) {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QDialog>
 
+class QPushButton;
+
 #include "render/canvas.h"
 
 namespace gridmoor {
@@ -23,6 +25,9 @@ void MakeToolWindow(QWidget& window, int widthTwips, int heightTwips);
 
 // Centres `window` on the screen it is on.
 void CentreOnScreen(QWidget& window);
+
+// A dialog's push button in the design's size and font.
+QPushButton* DialogButton(const char* caption, const char* objectName, QWidget* parent);
 
 // Centres `window` over `on`.
 void CentreOn(QWidget& window, const QWidget& on);

@@ -27,15 +27,6 @@ constexpr PrintOption kOptions[] = {
     {"PrintBlankGridOption", " Print Blank Grid", PrintChoice::BlankGrid},
 };
 
-QPushButton* DialogButton(const char* caption, const char* objectName, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setFont(Verdana(9.75));
-    button->setAutoDefault(false);
-    button->setFixedSize(PxSize(1095, 405));
-    return button;
-}
-
 }  // namespace
 
 PrintOptions::PrintOptions() {

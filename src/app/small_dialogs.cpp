@@ -28,15 +28,6 @@ QLabel* CentredText(const char* text, QWidget* parent) {
     return label;
 }
 
-QPushButton* Button(const char* caption, const char* objectName, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(objectName));
-    button->setFont(Verdana(9.75));
-    button->setAutoDefault(false);
-    button->setFixedSize(PxSize(1095, 405));
-    return button;
-}
-
 QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -70,9 +61,9 @@ SaveQuery::SaveQuery() {
     setModal(true);
     MakeTitleLessDialog(*this, 4395, 2370);
     focusBox_ = new FocusBox(this);
-    yes_ = Button("Yes", "YesButton", this);
-    cancel_ = Button("Cancel", "CancelButton", this);
-    no_ = Button("No", "NoButton", this);
+    yes_ = DialogButton("Yes", "YesButton", this);
+    cancel_ = DialogButton("Cancel", "CancelButton", this);
+    no_ = DialogButton("No", "NoButton", this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Px(240), Px(300), Px(240), Px(330));
     layout->addWidget(CentredText("Save puzzle?", this), 1);
@@ -116,9 +107,9 @@ SaveBox::SaveBox() {
     setModal(true);
     MakeTitleLessDialog(*this, 4095, 1965);
     focusBox_ = new FocusBox(this);
-    QPushButton* yes = Button("Yes", "YesButton", this);
-    QPushButton* no = Button("No", "NoButton", this);
-    QPushButton* cancel = Button("Cancel", "CancelButton", this);
+    QPushButton* yes = DialogButton("Yes", "YesButton", this);
+    QPushButton* no = DialogButton("No", "NoButton", this);
+    QPushButton* cancel = DialogButton("Cancel", "CancelButton", this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Px(210), Px(240), Px(210), Px(270));
     layout->setSpacing(Px(60));
@@ -161,7 +152,7 @@ Finished::Finished() {
     setObjectName(QStringLiteral("Finished"));
     setModal(true);
     MakeTitleLessDialog(*this, 3360, 2400);
-    QPushButton* ok = Button("OK", "OKButton", this);
+    QPushButton* ok = DialogButton("OK", "OKButton", this);
     ok->setAutoDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Px(180), Px(300), Px(180), Px(300));
@@ -204,7 +195,7 @@ ReadMe::ReadMe() {
         layout->addWidget(label);
     }
     layout->addStretch(1);
-    QPushButton* close = Button("Close", "CloseButton", this);
+    QPushButton* close = DialogButton("Close", "CloseButton", this);
     close->setAutoDefault(true);
     layout->addLayout(ButtonRow({close}));
     connect(close, &QPushButton::clicked, this, [this] { accept(); });
@@ -237,7 +228,7 @@ About::About() {
     auto* logo = new QSvgWidget(QStringLiteral(":/pictures/logo.svg"), this);
     logo->setObjectName(QStringLiteral("Logo"));
     logo->setFixedSize(PxSize(2475, 2475));
-    QPushButton* close = Button("Close", "CloseButton", this);
+    QPushButton* close = DialogButton("Close", "CloseButton", this);
     close->setAutoDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Px(300), Px(300), Px(300), Px(240));

@@ -125,6 +125,8 @@ private:
     GridToDraw Drawing() const;
 
     // Blank-grid entry.
+    QFrame* BuildQuestionPanel(const char* name, const char* buttonPrefix, const QString& text,
+                               std::initializer_list<std::pair<const char*, QPushButton**>> buttons);
     void BuildEntryPanels();
     void EnterBlankGrid();
     void AnswerSudokuX(bool sudokuX);

@@ -39,28 +39,28 @@ QLabel* PanelText(const QString& text, QWidget* parent) {
 
 }  // namespace
 
+// A panel with a line of text over a row of buttons.
+QFrame* PlayScreen::BuildQuestionPanel(const char* name, const char* buttonPrefix, const QString& text,
+                                       std::initializer_list<std::pair<const char*, QPushButton**>> buttons) {
+    QFrame* panel = BuildPanel(name);
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(PanelText(text, panel));
+    auto* row = new QHBoxLayout;
+    for (auto [caption, button] : buttons) {
+        *button = PanelButton(QString::fromUtf8(caption), (std::string(buttonPrefix) + caption).c_str(), panel);
+        row->addWidget(*button);
+    }
+    layout->addLayout(row);
+    return panel;
+}
+
 void PlayScreen::BuildEntryPanels() {
-    xorNot_ = BuildPanel("XorNot");
-    auto* xLayout = new QVBoxLayout(xorNot_);
-    xLayout->addWidget(PanelText(QStringLiteral("Sudoku X ?"), xorNot_));
-    auto* xButtons = new QHBoxLayout;
-    QPushButton* yes = PanelButton(QStringLiteral("Yes"), "XorNotYes", xorNot_);
-    QPushButton* no = PanelButton(QStringLiteral("No"), "XorNotNo", xorNot_);
-    xButtons->addWidget(yes);
-    xButtons->addWidget(no);
-    xLayout->addLayout(xButtons);
+    QPushButton *yes, *no, *cancel, *finished;
+    xorNot_ = BuildQuestionPanel("XorNot", "XorNot", QStringLiteral("Sudoku X ?"), {{"Yes", &yes}, {"No", &no}});
+    entryPanel_ = BuildQuestionPanel("EntryPanel", "Entry", QStringLiteral("Enter fixed numbers."),
+                                     {{"Cancel", &cancel}, {"Finished", &finished}});
     connect(yes, &QPushButton::clicked, this, [this] { AnswerSudokuX(true); });
     connect(no, &QPushButton::clicked, this, [this] { AnswerSudokuX(false); });
-
-    entryPanel_ = BuildPanel("EntryPanel");
-    auto* entryLayout = new QVBoxLayout(entryPanel_);
-    entryLayout->addWidget(PanelText(QStringLiteral("Enter fixed numbers."), entryPanel_));
-    auto* entryButtons = new QHBoxLayout;
-    QPushButton* cancel = PanelButton(QStringLiteral("Cancel"), "EntryCancel", entryPanel_);
-    QPushButton* finished = PanelButton(QStringLiteral("Finished"), "EntryFinished", entryPanel_);
-    entryButtons->addWidget(cancel);
-    entryButtons->addWidget(finished);
-    entryLayout->addLayout(entryButtons);
     connect(cancel, &QPushButton::clicked, this, [this] { CancelEntry(); });
     connect(finished, &QPushButton::clicked, this, [this] { FinishEntry(); });
 }
