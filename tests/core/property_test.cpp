@@ -8,6 +8,7 @@
 
 #include <array>
 #include <iostream>
+#include <ostream>
 #include <string>
 
 #include "backtrack.h"
@@ -48,6 +49,8 @@ struct PuzzleSet {
     int spread;
     int minGivens(int i) const { return fewest + i % spread; }
 };
+
+std::ostream& operator<<(std::ostream& out, const PuzzleSet& set) { return out << set.name; }
 
 // Spreads the lower bound on givens over 17 … 36 for the 9 × 9.
 int MinGivensFor(int seed) { return 17 + seed % 20; }
