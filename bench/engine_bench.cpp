@@ -24,7 +24,7 @@ using testing::Grid;
 
 // One seeded pool per kind: `size` generated puzzles whose lower bound on
 // givens runs over fewest … fewest + spread − 1.
-struct PoolSpec {
+struct PoolPlan {
     const char* name;
     Kind kind;
     bool sudokuX;
@@ -34,7 +34,7 @@ struct PoolSpec {
     int spread;
 };
 
-constexpr PoolSpec kPools[] = {
+constexpr PoolPlan kPools[] = {
     {"Junior", Kind::Junior, false, 200, 20000, 4, 6},
     {"Mini", Kind::Mini, false, 200, 30000, 8, 8},
     {"MiniX", Kind::Mini, true, 200, 40000, 5, 6},
@@ -49,8 +49,8 @@ struct Pool {
     std::vector<Grid> all;
 };
 
-EngineState Graded(const PoolSpec& spec, const Grid& givens) {
-    EngineState s = MakeState(spec.kind, spec.sudokuX);
+EngineState Graded(const PoolPlan& plan, const Grid& givens) {
+    EngineState s = MakeState(plan.kind, plan.sudokuX);
     SetGivens(s, givens);
     PrepareCandidates(s);
     ClearTierFlags(s);
@@ -58,15 +58,15 @@ EngineState Graded(const PoolSpec& spec, const Grid& givens) {
     return s;
 }
 
-Pool MakePool(const PoolSpec& spec) {
+Pool MakePool(const PoolPlan& plan) {
     Pool pool;
-    for (int i = 0; i < spec.size; ++i) {
+    for (int i = 0; i < plan.size; ++i) {
         const Grid givens =
-            testing::MakeUniquePuzzle(spec.seedBase + i, spec.sudokuX, spec.fewest + i % spec.spread, spec.kind).givens;
-        pool.byGrade[static_cast<int>(GradeOf(Graded(spec, givens)))].push_back(givens);
+            testing::MakeUniquePuzzle(plan.seedBase + i, plan.sudokuX, plan.fewest + i % plan.spread, plan.kind).givens;
+        pool.byGrade[static_cast<int>(GradeOf(Graded(plan, givens)))].push_back(givens);
         pool.all.push_back(givens);
     }
-    std::fprintf(stderr, "%s pool of %d:", spec.name, spec.size);
+    std::fprintf(stderr, "%s pool of %d:", plan.name, plan.size);
     for (Grade g : {Grade::Easy, Grade::Moderate, Grade::Difficult, Grade::VeryDifficult, Grade::NotPossible})
         std::fprintf(stderr, " %s %zu;", GradeText(g).data(), pool.byGrade[static_cast<int>(g)].size());
     std::fprintf(stderr, "\n");
@@ -74,21 +74,21 @@ Pool MakePool(const PoolSpec& spec) {
 }
 
 // Built on first use, so a filtered run makes only the pools it needs.
-const Pool& PoolOf(const PoolSpec& spec) {
+const Pool& PoolOf(const PoolPlan& plan) {
     static std::array<std::optional<Pool>, std::size(kPools)> pools;
-    std::optional<Pool>& pool = pools[&spec - kPools];
-    if (!pool) pool = MakePool(spec);
+    std::optional<Pool>& pool = pools[&plan - kPools];
+    if (!pool) pool = MakePool(plan);
     return *pool;
 }
 
-void GradeRoundRobin(benchmark::State& state, const PoolSpec& spec, const std::vector<Grid>& puzzles) {
+void GradeRoundRobin(benchmark::State& state, const PoolPlan& plan, const std::vector<Grid>& puzzles) {
     if (puzzles.empty()) {
         state.SkipWithError("no puzzle of this grade in the pool");
         return;
     }
     std::size_t next = 0;
     for (auto _ : state) {
-        EngineState s = Graded(spec, puzzles[next]);
+        EngineState s = Graded(plan, puzzles[next]);
         benchmark::DoNotOptimize(s.fillCount);
         next = next + 1 == puzzles.size() ? 0 : next + 1;
     }
@@ -105,14 +105,14 @@ const std::pair<const char*, Grade> kGrades[] = {
 };
 
 const bool kRegistered = [] {
-    for (const PoolSpec& spec : kPools) {
+    for (const PoolPlan& plan : kPools) {
         for (auto [name, grade] : kGrades)
-            benchmark::RegisterBenchmark((std::string(spec.name) + "/" + name).c_str(),
-                                         [&spec, grade = grade](benchmark::State& state) {
-                                             GradeRoundRobin(state, spec, PoolOf(spec).byGrade[static_cast<int>(grade)]);
+            benchmark::RegisterBenchmark((std::string(plan.name) + "/" + name).c_str(),
+                                         [&plan, grade = grade](benchmark::State& state) {
+                                             GradeRoundRobin(state, plan, PoolOf(plan).byGrade[static_cast<int>(grade)]);
                                          });
-        benchmark::RegisterBenchmark((std::string(spec.name) + "/Mixed").c_str(),
-                                     [&spec](benchmark::State& state) { GradeRoundRobin(state, spec, PoolOf(spec).all); });
+        benchmark::RegisterBenchmark((std::string(plan.name) + "/Mixed").c_str(),
+                                     [&plan](benchmark::State& state) { GradeRoundRobin(state, plan, PoolOf(plan).all); });
     }
     return true;
 }();
