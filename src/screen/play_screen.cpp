@@ -33,8 +33,6 @@ namespace gridmoor {
 
 namespace {
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
 // SaveQuery's top offset on each screen.
 int SaveQueryTop(int kindCode) { return kindCode == 4 ? 2760 : kindCode == 6 ? 3450 : 3240; }
 
@@ -73,8 +71,8 @@ PlayScreen::PlayScreen(const GridVariant& variant, Program& program, std::uint32
       playerEntries_(variant.cells(), 0),
       undo_(rules_.undoLength),
       delayMs_(rules_.designDelayMs) {
-    setObjectName(Text(variant.screen));
-    setWindowTitle(Text(variant.caption));
+    setObjectName(ToQString(variant.screen));
+    setWindowTitle(ToQString(variant.caption));
     BuildControls();
     CreateActions();
 
@@ -131,7 +129,7 @@ void PlayScreen::BuildControls() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    auto* title = new QLabel(Text(variant_.caption), side);
+    auto* title = new QLabel(ToQString(variant_.caption), side);
     title->setFont(Verdana(14, true));
     title->setStyleSheet(QStringLiteral("color: #16324f;"));
     title->setWordWrap(true);
@@ -447,7 +445,7 @@ void PlayScreen::SolveAndShow() {
             board_->entry(cell)->clear();
             board_->entry(cell)->hide();
         }
-        gradeText_->setText(Text(GradeText(GradeOf(puzzle_))));
+        gradeText_->setText(ToQString(GradeText(GradeOf(puzzle_))));
         if (state_.difficultyLevel == kBlankGrid) {
             puzzleGrade_->show();
             if (rules_.gradeOk != GradeOk::LeavesEntryMode) LeaveEntryMode();
@@ -461,7 +459,7 @@ void PlayScreen::SolveAndShow() {
         puzzle_.fillCount = 0;
     } else {
         program_.PlaySound().Play(QStringLiteral("error"));
-        gradeText_->setText(Text(GradeText(Grade::NotPossible)));
+        gradeText_->setText(ToQString(GradeText(Grade::NotPossible)));
         puzzleGrade_->show();
         state_.puzzleInProgress = false;
     }
@@ -473,7 +471,7 @@ void PlayScreen::ShowGrid() {
         QLabel* given = board_->given(cell);
         QLineEdit* entry = board_->entry(cell);
         if (puzzle_.givenFlags[cell] == -1) {
-            given->setText(Text(SymbolText(variant_.kindCode, state_.symbolMode, puzzle_.gridValues[cell])));
+            given->setText(ToQString(SymbolText(variant_.kindCode, state_.symbolMode, puzzle_.gridValues[cell])));
             given->setStyleSheet(QStringLiteral("color: black"));
             given->show();
             entry->hide();

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "app/grid_screen.h"
@@ -27,6 +28,11 @@ class QPushButton;
 class QFrame;
 
 namespace gridmoor {
+
+// Texts of the core (symbols, grades, messages) are UTF-8.
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
 
 class FocusBox;
 class GridBoard;

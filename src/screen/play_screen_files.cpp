@@ -28,14 +28,8 @@
 
 namespace gridmoor {
 
-namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
-}  // namespace
-
 FileQuestion PlayScreen::FileQuestionFor(bool saving) const {
-    const QString extension = Text(variant_.fileExtension);
+    const QString extension = ToQString(variant_.fileExtension);
     const QString description = " (*" + extension + ")";
     return {saving ? QStringLiteral("Save puzzle") : QStringLiteral("Open Puzzle File"), state_.puzzleFolder,
             saving ? description : "Gridmoor" + description, "*" + extension};
@@ -70,18 +64,18 @@ bool PlayScreen::Save() {
         const QString chosen = program_.Files().AskSavePath(*this, FileQuestionFor(true));
         if (chosen.isEmpty()) return false;
         const QString path =
-            Text(SavePathWithExtension(chosen.toStdString(), variant_.fileExtension));
+            ToQString(SavePathWithExtension(chosen.toStdString(), variant_.fileExtension));
         if (QFile::exists(path)) {
             const ReplaceAnswer answer = program_.ReplaceQuestion().Ask(*this);
             if (answer == ReplaceAnswer::Cancel) return false;
             if (answer == ReplaceAnswer::Keep) continue;
         }
         const QString previousFolder = state_.puzzleFolder;
-        state_.puzzleFolder = Text(FolderOfPath(path.toStdString()));
+        state_.puzzleFolder = ToQString(FolderOfPath(path.toStdString()));
         const PuzzleFileError error = SavePuzzleFile(path.toStdString(), RecordToSave());
         if (error != PuzzleFileError::None) {
             state_.puzzleFolder = previousFolder;
-            ShowFileMessage(Text(PuzzleFileMessage(error, variant_.kindCode)));
+            ShowFileMessage(ToQString(PuzzleFileMessage(error, variant_.kindCode)));
             return false;
         }
         puzzlePath_ = path;
@@ -98,7 +92,7 @@ void PlayScreen::Open() {
     if (path.isEmpty()) return;
     const PuzzleFileReading reading = LoadPuzzleFile(path.toStdString(), variant_.kindCode);
     if (!reading.puzzle) {
-        ShowFileMessage(Text(PuzzleFileMessage(reading.error, variant_.kindCode)));
+        ShowFileMessage(ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
         return;
     }
     puzzlePath_ = path;
@@ -116,7 +110,7 @@ void PlayScreen::Restore(const PuzzleFile& file) {
         board_->entry(cell)->clear();
         board_->given(cell)->clear();
     }
-    if (!file.puzzleFolder.empty()) state_.puzzleFolder = Text(file.puzzleFolder);
+    if (!file.puzzleFolder.empty()) state_.puzzleFolder = ToQString(file.puzzleFolder);
     state_.difficultyLevel = file.difficultyLevel;
     state_.symbolMode = file.symbolMode;
     if (HasSudokuXLine(variant_.kindCode)) state_.sudokuXFlag = file.sudokuXFlag != 0;

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int kBackspace = 8;
 
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
-
 // The keys a notepad box takes besides Backspace, after lower case became
 // upper case where the kind allows it.
 bool NotepadTakes(int kindCode, SymbolMode mode, int ascii) {
@@ -100,7 +98,7 @@ void PlayScreen::ToggleProgressByKey() {
 
 void PlayScreen::SetProgressSymbols() {
     for (int v = 1; v <= variant_.n; ++v)
-        showTaken_[v]->setText(Text(SymbolText(variant_.kindCode, state_.symbolMode, v)));
+        showTaken_[v]->setText(ToQString(SymbolText(variant_.kindCode, state_.symbolMode, v)));
 }
 
 // Counts what is on the grid, right or wrong: a symbol placed N times turns
@@ -176,7 +174,7 @@ void PlayScreen::WriteNotepad() {
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         QPlainTextEdit* notepad = board_->notepad(cell);
         if (!notepad->isVisible()) continue;
-        notepad->setPlainText(Text(NotepadText(puzzle_.candidates[cell], variant_.kindCode, state_.symbolMode)));
+        notepad->setPlainText(ToQString(NotepadText(puzzle_.candidates[cell], variant_.kindCode, state_.symbolMode)));
         board_->layOutNotepad(cell);
     }
     board_->shadeNotepads(state_.sudokuXFlag && variant_.sudokuXOffered);
@@ -197,7 +195,7 @@ void PlayScreen::ToggleAllowNotepadUpdates() {
 
 // Resets every notepad box to every symbol, hidden.
 void PlayScreen::ResetNotepad() {
-    const QString full = Text(FullNotepadText(variant_.kindCode, state_.symbolMode));
+    const QString full = ToQString(FullNotepadText(variant_.kindCode, state_.symbolMode));
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         board_->notepad(cell)->setPlainText(full);
         board_->notepad(cell)->hide();
@@ -250,7 +248,7 @@ void PlayScreen::UndoMove() {
 // The same puzzle from the start: only the givens stay.
 void PlayScreen::Restart() {
     if (rules_.restartEmptiesUndoFirst) undo_.Clear();
-    const QString full = Text(FullNotepadText(variant_.kindCode, state_.symbolMode));
+    const QString full = ToQString(FullNotepadText(variant_.kindCode, state_.symbolMode));
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         board_->entry(cell)->clear();
         board_->notepad(cell)->setPlainText(full);
