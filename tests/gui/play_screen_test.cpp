@@ -513,6 +513,31 @@ private slots:
         QVERIFY(QFile::exists(on.folder.filePath("before.sd9")));
     }
 
+    void ctrlRSavesWhileSaveIsOffered() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const int cell = on.openCells().front();
+        on.type(cell, "1");
+        on.files->answers << on.folder.filePath("kept");
+        QTest::keyClick(&on.entry(cell), Qt::Key_R, Qt::ControlModifier);
+        Settle();
+        QVERIFY(QFile::exists(on.folder.filePath("kept.sd9")));
+        QCOMPARE(on.entry(cell).text(), QString("1"));  // not restarted
+    }
+
+    void aYesWhoseSaveIsCancelledKeepsThePuzzle() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const int cell = on.openCells().front();
+        on.type(cell, "1");
+        // Yes, then the file dialog is cancelled: File > Menu does not go on.
+        WhenModal([](QWidget& query) { Child<QPushButton>(query, "YesButton").click(); });
+        on.screen->GoToMenu();
+        Settle();
+        QVERIFY(on.screen->isVisible());
+        QCOMPARE(on.entry(cell).text(), QString("1"));
+    }
+
     void aBadFileLeavesTheScreenAsItWas() {
         OnScreen on(9);
         on.Make("EasyOption");
