@@ -28,6 +28,8 @@
 
 #include "engine/puzzle_text.h"
 #include "engine/solve.h"
+#include "model/stored_tables.h"
+#include "model/table_profiles.h"
 #include "solution_search.h"
 
 namespace {
@@ -36,58 +38,49 @@ using namespace gridmoor;
 using tools::Grid;
 using tools::SolutionSearch;
 
-// Which grades a table takes.
-enum class Fit { Easy, Moderate, Hard, Any };
+using Fit = TableFit;
 
 struct FixedEntry {
     int number;  // 1-based place in the table
     std::string_view text;
 };
 
-struct TableSpec {
+// A table to make: its profile, its file name and the entries that stand
+// in it as they are.
+struct TableSpec : TableProfile {
     std::string_view name;  // file name without ".txt"
-    Kind kind;
-    bool sudokuX;
-    int count;
-    int fewestGivens, mostGivens;
-    Fit fit;
     std::vector<FixedEntry> fixed;
 };
 
-const std::vector<TableSpec>& Tables() {
-    static const std::vector<TableSpec> tables = {
-        {"4x4-moderate", Kind::Junior, false, 40, 4, 5, Fit::Moderate, {{1, "2000000000041003"}}},
-        {"4x4-easy", Kind::Junior, false, 37, 4, 5, Fit::Easy, {{1, "3042000000002003"}}},
-        {"6x6-difficult", Kind::Mini, false, 30, 8, 12, Fit::Hard,
+// The entries printed for the tables, by file name.
+std::vector<FixedEntry> FixedEntriesOf(std::string_view name) {
+    static const std::vector<std::pair<std::string_view, std::vector<FixedEntry>>> fixed = {
+        {"4x4-moderate", {{1, "2000000000041003"}}},
+        {"4x4-easy", {{1, "3042000000002003"}}},
+        {"6x6-difficult",
          {{1, "610003000000134005000000500010000004"}, {4, "00401006050021000000560000300004003"}}},
-        {"6x6-moderate", Kind::Mini, false, 35, 8, 12, Fit::Moderate, {}},
-        {"6x6-easy", Kind::Mini, false, 24, 8, 12, Fit::Easy, {{1, "004010600000003601506400000002040300"}}},
-        {"6x6-sudokux", Kind::Mini, true, 36, 5, 8, Fit::Any, {}},
-        {"9x9-difficult", Kind::Classic, false, 40, 21, 32, Fit::Hard,
+        {"6x6-easy", {{1, "004010600000003601506400000002040300"}}},
+        {"9x9-difficult",
          {{1, "000900106050207040090000080000420870000301000043068000030000010020805030409002000"}}},
-        {"9x9-moderate", Kind::Classic, false, 76, 21, 32, Fit::Moderate, {}},
-        {"9x9-easy", Kind::Classic, false, 53, 21, 32, Fit::Easy,
-         {{1, "080009040000500083053700000016200000000901000000008460000003670130005000020400030"}}},
-        {"9x9-sudokux", Kind::Classic, true, 51, 22, 41, Fit::Any,
+        {"9x9-easy", {{1, "080009040000500083053700000016200000000901000000008460000003670130005000020400030"}}},
+        {"9x9-sudokux",
          {{1, "600000847800046300002050000709000020020780039004600000500000000000100000000090003"}}},
-        {"12x12-difficult", Kind::Giant, false, 20, 46, 72, Fit::Hard, {}},
-        {"12x12-moderate", Kind::Giant, false, 19, 46, 72, Fit::Moderate, {}},
-        {"12x12-easy", Kind::Giant, false, 35, 46, 72, Fit::Easy, {}},
-        {"16x16-difficult", Kind::XL, false, 20, 90, 117, Fit::Hard, {}},
-        {"16x16-moderate", Kind::XL, false, 20, 90, 117, Fit::Moderate, {}},
-        {"16x16-easy", Kind::XL, false, 20, 90, 117, Fit::Easy, {}},
     };
-    return tables;
+    for (const auto& [table, entries] : fixed)
+        if (table == name) return entries;
+    return {};
 }
 
-bool Fits(Fit fit, Grade grade) {
-    switch (fit) {
-        case Fit::Easy: return grade == Grade::Easy;
-        case Fit::Moderate: return grade == Grade::Moderate;
-        case Fit::Hard: return grade == Grade::Difficult || grade == Grade::VeryDifficult;
-        case Fit::Any: return grade != Grade::NotPossible;
-    }
-    return false;
+const std::vector<TableSpec>& Tables() {
+    static const std::vector<TableSpec> tables = [] {
+        std::vector<TableSpec> all;
+        for (const TableProfile& profile : TableProfiles()) {
+            const std::string_view name = StoredTableName(profile.kind, profile.level);
+            all.push_back({profile, name, FixedEntriesOf(name)});
+        }
+        return all;
+    }();
+    return tables;
 }
 
 // The highest grade a removal may leave while an entry is being thinned;
@@ -182,7 +175,7 @@ public:
             return {};
         }
         grade = EngineGrade(t_.kind, t_.sudokuX, givens, &solution);
-        if (!Fits(t_.fit, grade)) {
+        if (!GradeFits(t_.fit, grade)) {
             ++why.wrongGrade[std::string(GradeText(grade))];
             return {};
         }

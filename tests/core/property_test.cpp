@@ -14,13 +14,7 @@
 #include "backtrack.h"
 #include "engine/solve.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GRIDMOOR_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GRIDMOOR_SLOW_BUILD 1
-#endif
-#endif
+#include "slow_build.h"
 
 namespace gridmoor {
 namespace {

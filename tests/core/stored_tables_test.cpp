@@ -19,63 +19,21 @@
 #include "engine/puzzle_text.h"
 #include "engine/solve.h"
 #include "model/stored_tables.h"
+#include "model/table_profiles.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GRIDMOOR_SLOW_BUILD 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GRIDMOOR_SLOW_BUILD 1
-#endif
-#endif
+#include "slow_build.h"
 
 namespace gridmoor {
+
+// Test listings name a table by its file.
+std::ostream& operator<<(std::ostream& out, const TableProfile& t) { return out << StoredTableName(t.kind, t.level); }
+
 namespace {
 
 using testing::CountSolutions;
 using testing::Grid;
 
-enum class Fit { Easy, Moderate, Hard, Any };
-
-struct TableCase {
-    Kind kind;
-    int level;
-    bool sudokuX;
-    int count;
-    int fewestGivens, mostGivens;
-    Fit fit;
-};
-
-std::ostream& operator<<(std::ostream& out, const TableCase& t) { return out << StoredTableName(t.kind, t.level); }
-
-bool Fits(Fit fit, Grade grade) {
-    switch (fit) {
-        case Fit::Easy: return grade == Grade::Easy;
-        case Fit::Moderate: return grade == Grade::Moderate;
-        case Fit::Hard: return grade == Grade::Difficult || grade == Grade::VeryDifficult;
-        case Fit::Any: return grade != Grade::NotPossible;
-    }
-    return false;
-}
-
-// The entries the program ships with and the grade their tables stand for.
-constexpr TableCase kTables[] = {
-    {Kind::Junior, 1, false, 40, 4, 5, Fit::Moderate},
-    {Kind::Junior, 3, false, 37, 4, 5, Fit::Easy},
-    {Kind::Mini, 1, false, 30, 8, 12, Fit::Hard},
-    {Kind::Mini, 2, false, 35, 8, 12, Fit::Moderate},
-    {Kind::Mini, 3, false, 24, 8, 12, Fit::Easy},
-    {Kind::Mini, 4, true, 36, 5, 8, Fit::Any},
-    {Kind::Classic, 1, false, 40, 21, 32, Fit::Hard},
-    {Kind::Classic, 2, false, 76, 21, 32, Fit::Moderate},
-    {Kind::Classic, 3, false, 53, 21, 32, Fit::Easy},
-    {Kind::Classic, 4, true, 51, 22, 41, Fit::Any},
-    {Kind::Giant, 1, false, 20, 46, 72, Fit::Hard},
-    {Kind::Giant, 2, false, 19, 46, 72, Fit::Moderate},
-    {Kind::Giant, 3, false, 35, 46, 72, Fit::Easy},
-    {Kind::XL, 1, false, 20, 90, 117, Fit::Hard},
-    {Kind::XL, 2, false, 20, 90, 117, Fit::Moderate},
-    {Kind::XL, 3, false, 20, 90, 117, Fit::Easy},
-};
+using TableCase = TableProfile;
 
 // Texts that stand verbatim in the tables. Two of them are not graded as
 // their tables are: the 6 × 6 Easy entry 1 needs tier 2 of the 6 × 6
@@ -170,7 +128,7 @@ TEST_P(StoredTableTest, EveryEntryIsAPuzzleOfItsTable) {
         ClearTierFlags(s);
         Solve(s);
         const Grade grade = GradeOf(s);
-        EXPECT_TRUE(fixed != nullptr ? grade == fixed->grade : Fits(t.fit, grade)) << GradeText(grade);
+        EXPECT_TRUE(fixed != nullptr ? grade == fixed->grade : GradeFits(t.fit, grade)) << GradeText(grade);
 
         // A full grid that keeps the givens and breaks no house is a
         // solution; with only one, it is the solution.
@@ -188,7 +146,7 @@ TEST_P(StoredTableTest, EveryEntryIsAPuzzleOfItsTable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Library, StoredTableTest, ::testing::ValuesIn(kTables),
+INSTANTIATE_TEST_SUITE_P(Library, StoredTableTest, ::testing::ValuesIn(TableProfiles()),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                              std::string name(StoredTableName(info.param.kind, info.param.level));
                              std::replace(name.begin(), name.end(), '-', '_');
