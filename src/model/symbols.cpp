@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/symbols.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace gridmoor {
@@ -138,6 +139,24 @@ std::optional<char> AcceptedSymbolKey(int kindCode, SymbolMode mode, int keyCode
         return key;
     }
     return std::nullopt;
+}
+
+std::optional<char> AcceptedNotepadKey(int kindCode, SymbolMode mode, int keyCode) {
+    const GridVariant* v = VariantOf(kindCode);
+    if (v == nullptr) return std::nullopt;
+    const int n = v->n;
+    const bool large = n >= 12;
+    const int lastLower = large ? 'i' : 'a' + n - 1;
+    if (keyCode >= 'a' && keyCode <= lastLower) keyCode -= 32;
+    const auto in = [keyCode](int first, int last) { return keyCode >= first && keyCode <= last; };
+    bool taken = large && keyCode == ' ';
+    switch (EffectiveMode(kindCode, mode)) {
+        case SymbolMode::Numbers: taken = taken || in('1', '0' + std::min(n, 9)); break;
+        case SymbolMode::Letters: taken = taken || in('A', 'A' + n - 1); break;
+        case SymbolMode::Mixed: taken = taken || in('1', '9') || in('A', 'A' + n - 10); break;
+    }
+    if (!taken) return std::nullopt;
+    return static_cast<char>(keyCode);
 }
 
 int MaxEntryLength(int kindCode, SymbolMode mode) {

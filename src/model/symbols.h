@@ -86,6 +86,12 @@ int ValueOfText(int kindCode, SymbolMode mode, std::string_view text);
 std::optional<char> AcceptedSymbolKey(int kindCode, SymbolMode mode, int keyCode,
                                       std::string_view textInBox);
 
+// Whether a notepad box takes the key (Backspace aside): the kind's
+// symbols in the mode, and the space on the 12 × 12 and 16 × 16. Lower-case
+// letters become capitals for every letter of the small grids, but only
+// "a" to "i" on the large ones. Returns the character to enter.
+std::optional<char> AcceptedNotepadKey(int kindCode, SymbolMode mode, int keyCode);
+
 // How many characters an entry box takes: 2 for the 12 × 12 and 16 × 16 in
 // Numbers mode, else 1.
 int MaxEntryLength(int kindCode, SymbolMode mode);

@@ -23,28 +23,6 @@ namespace {
 
 constexpr int kBackspace = 8;
 
-// The keys a notepad box takes besides Backspace, after lower case became
-// upper case where the kind allows it.
-bool NotepadTakes(int kindCode, SymbolMode mode, int ascii) {
-    const int n = VariantOf(kindCode)->n;
-    const bool large = n >= 12;
-    if (large && ascii == ' ') return true;
-    switch (mode) {
-        case SymbolMode::Numbers: return ascii >= '1' && ascii <= '0' + std::min(n, 9);
-        case SymbolMode::Letters: return ascii >= 'A' && ascii < 'A' + n;
-        case SymbolMode::Mixed: return (ascii >= '1' && ascii <= '9') || (ascii >= 'A' && ascii < 'A' + n - 9);
-    }
-    return false;
-}
-
-// Lower-case letters the kind's notepad turns into capitals: all of its
-// letters on the small grids, "a" to "i" on the large ones.
-int NotepadUpperCase(int kindCode, int ascii) {
-    const int n = VariantOf(kindCode)->n;
-    const int lastLower = n >= 12 ? 'i' : 'a' + n - 1;
-    return ascii >= 'a' && ascii <= lastLower ? ascii - 32 : ascii;
-}
-
 }  // namespace
 
 void PlayScreen::BuildProgressChart(QWidget* parent) {
@@ -213,11 +191,11 @@ bool PlayScreen::OnNotepadKey(int cell, const KeyStroke& key) {
     }
     if (key.ascii == 0) return false;
     if (key.ascii == kBackspace) return false;  // the box deletes as it always does
-    const int ascii = NotepadUpperCase(variant_.kindCode, key.ascii);
-    if (!NotepadTakes(variant_.kindCode, state_.symbolMode, ascii)) return true;
+    const std::optional<char> symbol = AcceptedNotepadKey(variant_.kindCode, state_.symbolMode, key.ascii);
+    if (!symbol) return true;
     const bool small = variant_.n <= 9;
     if (small && notepad->toPlainText().size() >= variant_.n && !notepad->textCursor().hasSelection()) return true;
-    notepad->insertPlainText(QString(QChar(ascii)));
+    notepad->insertPlainText(QString(QChar(*symbol)));
     return true;
 }
 

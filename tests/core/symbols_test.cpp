@@ -265,3 +265,34 @@ TEST(Symbols, FullNotepadTexts) {
 
 }  // namespace
 }  // namespace gridmoor
+
+namespace gridmoor {
+namespace {
+
+// The notepad's keys: the kind's symbols, the space on the large grids, and
+// lower case only as far as the kind turns it into capitals.
+TEST(Symbols, NotepadKeys) {
+    struct Case {
+        int kindCode;
+        SymbolMode mode;
+        char key;
+        char entered;  // 0: refused
+    };
+    const Case cases[] = {
+        {4, SymbolMode::Numbers, '4', '4'},  {4, SymbolMode::Numbers, '5', 0},
+        {4, SymbolMode::Letters, 'd', 'D'},  {4, SymbolMode::Letters, 'e', 0},
+        {9, SymbolMode::Numbers, '9', '9'},  {9, SymbolMode::Numbers, ' ', 0},
+        {9, SymbolMode::Letters, 'i', 'I'},  {12, SymbolMode::Numbers, ' ', ' '},
+        {12, SymbolMode::Numbers, '0', 0},   {12, SymbolMode::Letters, 'L', 'L'},
+        {12, SymbolMode::Letters, 'j', 0},   {16, SymbolMode::Letters, 'P', 'P'},
+        {16, SymbolMode::Mixed, 'G', 'G'},   {16, SymbolMode::Mixed, 'H', 0},
+        {12, SymbolMode::Mixed, 'c', 'C'},   {12, SymbolMode::Mixed, 'D', 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<char> got = AcceptedNotepadKey(c.kindCode, c.mode, c.key);
+        EXPECT_EQ(got.value_or(0), c.entered) << c.kindCode << " key " << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace gridmoor
