@@ -306,6 +306,29 @@ private slots:
         QVERIFY2(on.sound.played.isEmpty(), "the blinking value is not checked as the player's");
     }
 
+    void aHintWithNoOpenCellLeavesTheEntriesAlone() {
+        OnScreen on(4);
+        on.Make("EasyOption");
+        on.action("Allow Hints").trigger();
+        on.screen->Hint();  // the first hint cell, which the player then fills
+        Settle();
+        const int hinted = on.puzzle().solveOrder[1];
+        std::vector<int> open = on.openCells();
+        std::erase(open, hinted);
+        const int last = open.back();
+        open.pop_back();
+        on.fillSolution(open, 4);
+        on.fillSolution({hinted}, 4);
+        const QString wrong = QString::number(on.puzzle().gridValues[last] % 4 + 1);
+        on.type(last, wrong);  // full, one entry wrong: no completion
+        const QString kept = on.entry(hinted).text();
+        QVERIFY(!kept.isEmpty());
+        on.screen->Hint();
+        Settle();
+        QCOMPARE(on.entry(hinted).text(), kept);
+        QCOMPARE(on.entry(last).text(), wrong);
+    }
+
     void notepadShowsTypesUpdatesAndHides() {
         OnScreen on(9);
         on.Make("EasyOption");
