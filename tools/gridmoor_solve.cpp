@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // gridmoor-solve: grades puzzle lines with the program's own engine, one
 // output line per puzzle, for scripts and for checking stored tables.
-// Exit status: 0 all lines graded, 1 some line malformed, 2 bad usage.
+// Exit status: 0 all lines graded, 1 some line malformed, 2 bad usage or
+// answers that could not be written.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -36,6 +37,14 @@ struct Options {
 struct UsageError {
     std::string message;
 };
+
+// Standard output refused the answers (a full disk, a closed file): the run
+// must not end as if they had been delivered.
+struct OutputError {};
+
+void CheckOutput() {
+    if (!std::cout) throw OutputError{};
+}
 
 bool TakesSudokuX(Kind kind) { return kind == Kind::Mini || kind == Kind::Classic; }
 
@@ -155,6 +164,7 @@ bool GradeInput(const Input& in, const Options& o) {
         if (IsSkipped(line)) continue;
         if (GradeLine(line, o, answer)) {
             std::cout << answer << '\n';
+            CheckOutput();
             continue;
         }
         allGood = false;
@@ -174,7 +184,8 @@ int main(int argc, char** argv) {
     try {
         const Options options = ParseOptions(argc, argv);
         if (options.help) {
-            std::cout << kUsage;
+            std::cout << kUsage << std::flush;
+            CheckOutput();
             return 0;
         }
         std::vector<std::unique_ptr<std::ifstream>> owned;
@@ -182,9 +193,13 @@ int main(int argc, char** argv) {
         bool allGood = true;
         for (const Input& in : inputs) allGood = GradeInput(in, options) && allGood;
         std::cout.flush();
+        CheckOutput();
         return allGood ? 0 : 1;
     } catch (const UsageError& e) {
         std::cerr << "gridmoor-solve: " << e.message << '\n' << kUsage;
+        return 2;
+    } catch (const OutputError&) {
+        std::cerr << "gridmoor-solve: cannot write the answers to standard output\n";
         return 2;
     }
 }

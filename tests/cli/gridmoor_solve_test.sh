@@ -147,6 +147,18 @@ for args in "--bogus" "--kind 7" "--kind" "$work/missing.txt" "$work"; do
     [[ -z $out ]] || fail "usage error for '$args' still graded: $out"
 done
 
+# Output that cannot be written is an error, not a silent success.
+if [[ -w /dev/full ]]; then
+    printf '%s\n' "$easy" | "$solve" >/dev/full 2>"$work/err"
+    rc=$?
+    err=$(cat "$work/err")
+    expect_rc 2 "standard output on a full disk"
+    [[ $err == *"standard output"* ]] || fail "full disk: stderr should say the output failed: $err"
+    "$solve" --help >/dev/full 2>/dev/null
+    rc=$?
+    expect_rc 2 "--help on a full disk"
+fi
+
 if ((failures > 0)); then
     echo "$failures check(s) failed" >&2
     exit 1
