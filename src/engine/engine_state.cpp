@@ -50,11 +50,15 @@ void Place(EngineState& s, int cell, int value) {
     s.placed[g.boxHouseOf(cell)] |= bit;
     if (g.onMain(cell)) s.placed[g.mainDiagonal()] |= bit;
     if (g.onAnti(cell)) s.placed[g.antiDiagonal()] |= bit;
-    // RecordStep. Every placement fills an empty cell, so the list cannot
-    // overflow; the guard only keeps a broken invariant from writing wild.
+    RecordStep(s, cell);
+}
+
+void RecordStep(EngineState& s, int cell) {
+    // Every placement fills an empty cell, so the list cannot overflow; the
+    // guard only keeps a broken invariant from writing wild.
     ++s.fillCount;
     ++s.stepCount;
-    if (s.stepCount <= g.cells) s.solveOrder[s.stepCount] = static_cast<std::int16_t>(cell);
+    if (s.stepCount >= 1 && s.stepCount <= s.g().cells) s.solveOrder[s.stepCount] = static_cast<std::int16_t>(cell);
 }
 
 void ClearFromHouse(EngineState& s, int house, Mask symbols) {

@@ -57,6 +57,8 @@ void PrepareCandidates(EngineState& s);
 
 void ClearTierFlags(EngineState& s);
 
+// FillCount and StepCount one higher, the cell listed in SolveOrder.
+void RecordStep(EngineState& s, int cell);
 // GridValues(cell) := value and RecordStep(cell): the one way to place.
 void Place(EngineState& s, int cell, int value);
 

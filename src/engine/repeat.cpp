@@ -107,15 +107,19 @@ void LockedCandidatesRepeatLarge(EngineState& s) { LockedRepeat(s, kLargeLocked)
 void LockedPairs(EngineState& s) { LockedRepeat(s, kMiniLockedPairs); }
 
 // Hidden pairs and triples in rows and columns, hidden pairs in boxes —
-// twice — then naked singles. Example: in column 5, symbols 1, 6 and 8
-// appear only in cells 14, 41 and 68: those cells keep just {1, 6, 8}.
-void HiddenPairsTriplesRepeat(EngineState& s) {
+// twice. Example: in column 5, symbols 1, 6 and 8 appear only in cells 14,
+// 41 and 68: those cells keep just {1, 6, 8}.
+void HiddenPairsTriplesRounds(EngineState& s) {
     const Geometry& g = s.g();
     for (int round = 0; round < 2; ++round) {
         for (int r = 0; r < g.n; ++r) HiddenPairsTriplesIn(s, g.rowHouse(r), true);
         for (int c = 0; c < g.n; ++c) HiddenPairsTriplesIn(s, g.colHouse(c), true);
         for (int b = 0; b < g.n; ++b) HiddenPairsTriplesIn(s, g.boxHouse(b), false);
     }
+}
+
+void HiddenPairsTriplesRepeat(EngineState& s) {
+    HiddenPairsTriplesRounds(s);
     NakedSingles(s);
 }
 

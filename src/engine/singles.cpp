@@ -1,10 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tier 1: the house scan (hidden singles) and naked singles.
-//
-// The house scan is also the engine's lazy clean-up: wherever it meets a
-// symbol already placed in a house, it clears that symbol from the whole
-// house. Other techniques clear only the houses they name, so candidates
-// are never fully up to date and each technique reads them as they stand.
+#include "engine/house_scan.h"
 #include "engine/techniques.h"
 
 namespace gridmoor {
@@ -24,42 +20,15 @@ void PlaceAndClearAll(EngineState& s, int cell, int value) {
 
 namespace {
 
-// When d is already placed in the house, clears it from the whole house
-// and says so: the cell being tested then cannot take d.
-bool ClearIfPlaced(EngineState& s, int house, int d) {
-    if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
-    ClearFromHouse(s, house, Bit(d));
-    return true;
-}
-
-// The row or column pass. For each symbol not yet in the line, the cells
-// that still hold it as a candidate are tested against their box, the
-// crossing line and their diagonal; a symbol with one cell left is placed.
-// Example: row 4 lacks 7 and every cell but 40 sees a 7 in its box or
-// column — 7 goes into 40, whatever else 40 could hold.
+// A found single in a line: the crossing line, the box and the diagonal
+// lose the symbol; the line itself is cleared when next scanned.
 void LinePass(EngineState& s, bool rows) {
     const Geometry& g = s.g();
-    for (int line = 0; line < g.n; ++line) {
-        const int house = rows ? g.rowHouse(line) : g.colHouse(line);
-        for (int d = 1; d <= g.n; ++d) {
-            if (ClearIfPlaced(s, house, d)) continue;
-            int count = 0, found = -1;
-            for (int i = 0; i < g.n; ++i) {
-                const int k = g.house[house][i];
-                if (s.gridValues[k] != 0 || !HasCandidate(s, k, d)) continue;
-                const int cross = rows ? g.colHouseOf(k) : g.rowHouseOf(k);
-                if (ClearIfPlaced(s, g.boxHouseOf(k), d)) continue;
-                if (ClearIfPlaced(s, cross, d)) continue;
-                if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
-                ++count;
-                found = k;
-            }
-            if (count == 1) {
-                const int cross = rows ? g.colHouseOf(found) : g.rowHouseOf(found);
-                PlaceAndClear(s, found, d, {cross, g.boxHouseOf(found), g.diagonalOf(found, s.sudokuX)});
-            }
-        }
-    }
+    LinePassWith(s, rows, [&](int found, int d) {
+        const int cross = rows ? g.colHouseOf(found) : g.rowHouseOf(found);
+        PlaceAndClear(s, found, d, {cross, g.boxHouseOf(found), g.diagonalOf(found, s.sudokuX)});
+        return true;
+    });
 }
 
 // A single cell on a diagonal whose candidates, less the symbols already
@@ -86,28 +55,11 @@ void DiagonalPass(EngineState& s, int diagonal) {
 void HouseScanRows(EngineState& s) { LinePass(s, true); }
 void HouseScanColumns(EngineState& s) { LinePass(s, false); }
 
-// Unlike the line passes, a cell counts here whenever the placed values
-// allow d, even if d was eliminated from it by an earlier technique.
 void HouseScanBoxes(EngineState& s) {
-    const Geometry& g = s.g();
-    for (int b = 0; b < g.n; ++b) {
-        const int box = g.boxHouse(b);
-        for (int d = 1; d <= g.n; ++d) {
-            if (ClearIfPlaced(s, box, d)) continue;
-            int count = 0, found = -1;
-            for (int i = 0; i < g.n; ++i) {
-                const int k = g.house[box][i];
-                if (s.gridValues[k] != 0) continue;
-                if (ClearIfPlaced(s, g.rowHouseOf(k), d)) continue;
-                if (ClearIfPlaced(s, g.colHouseOf(k), d)) continue;
-                if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
-                ++count;
-                found = k;
-            }
-            if (count == 1)
-                PlaceAndClearAll(s, found, d);
-        }
-    }
+    BoxPassWith(s, [&](int found, int d) {
+        PlaceAndClearAll(s, found, d);
+        return true;
+    });
 }
 
 void HouseScanDiagonals(EngineState& s) {

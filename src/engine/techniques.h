@@ -31,7 +31,9 @@ void XWing(EngineState& s);
 void PairPincer(EngineState& s);
 void ThreeLineFish(EngineState& s);
 void LockedCandidatesRepeat(EngineState& s);
+// The hidden pairs and triples rounds, then naked singles.
 void HiddenPairsTriplesRepeat(EngineState& s);
+void HiddenPairsTriplesRounds(EngineState& s);
 
 // Tier 4 — trials.
 void BivalueTrial(EngineState& s);
