@@ -167,4 +167,41 @@ Mask DigitsOfRepeatingSums(int n, int t) {
     return digits;
 }
 
+// --- Orders of digits over cells ---------------------------------------------
+
+namespace {
+
+// Tries every digit not yet used on position `at`, then the positions
+// after it; with no marks to make the first fitting order ends the search.
+bool FitFrom(std::span<const Mask> candidates, std::span<const std::int8_t> digits, std::span<Mask> marks, int at,
+             unsigned used, std::int8_t* order) {
+    const int n = static_cast<int>(digits.size());
+    if (at == n) {
+        for (int p = 0; p < static_cast<int>(marks.size()); ++p) marks[p] |= Bit(order[p]);
+        return true;
+    }
+    bool fits = false;
+    for (int i = 0; i < n; ++i) {
+        if ((used & (1u << i)) || !(candidates[at] & Bit(digits[i]))) continue;
+        order[at] = digits[i];
+        if (FitFrom(candidates, digits, marks, at + 1, used | (1u << i), order)) {
+            fits = true;
+            if (marks.empty()) return true;
+        }
+    }
+    return fits;
+}
+
+}  // namespace
+
+bool SomeOrderFits(std::span<const Mask> candidates, std::span<const std::int8_t> digits) {
+    std::int8_t order[9];
+    return FitFrom(candidates, digits, {}, 0, 0, order);
+}
+
+bool MarkFittingOrders(std::span<const Mask> candidates, std::span<const std::int8_t> digits, std::span<Mask> marks) {
+    std::int8_t order[9];
+    return FitFrom(candidates, digits, marks, 0, 0, order);
+}
+
 }  // namespace gridmoor

@@ -128,4 +128,15 @@ std::span<const Mask> DistinctDigitSets(int n, int t);
 // may repeat.
 Mask DigitsOfRepeatingSums(int n, int t);
 
+// --- Orders of digits over cells ---------------------------------------------
+
+// An order puts digits[i] on one position each; it fits when every digit
+// lands on a candidate of its position (`candidates[p]`, one per position,
+// as many as digits). Example: 1 2 over positions holding 12 and 2 fits
+// only as 1, 2.
+bool SomeOrderFits(std::span<const Mask> candidates, std::span<const std::int8_t> digits);
+// Marks in `marks[p]` every digit some fitting order puts on position p;
+// returns whether any order fits.
+bool MarkFittingOrders(std::span<const Mask> candidates, std::span<const std::int8_t> digits, std::span<Mask> marks);
+
 }  // namespace gridmoor
