@@ -14,6 +14,7 @@
 
 #include "engine/puzzle_text.h"
 #include "engine/solve.h"
+#include "killer/killer_solve.h"
 
 namespace {
 
@@ -21,15 +22,18 @@ using namespace gridmoor;
 
 constexpr std::string_view kUsage =
     "usage: gridmoor-solve [--kind 4|6|9|12|16] [--x] [--order] [FILE...]\n"
+    "       gridmoor-solve --killer [--order] [FILE...]\n"
     "Reads one puzzle per line (standard input when no FILE is given) and\n"
     "writes its grade and solved grid, tab-separated; --order adds the\n"
     "cells (numbered from 0) in the order the engine filled them. --x makes\n"
-    "the diagonals houses (6 x 6 and 9 x 9 only).\n";
+    "the diagonals houses (6 x 6 and 9 x 9 only). With --killer each line\n"
+    "is a killer layout: its shape string, a tab, and its totals list.\n";
 
 struct Options {
     bool help = false;
     std::optional<Kind> kind;
     bool sudokuX = false;
+    bool killer = false;
     bool order = false;
     std::vector<std::string> files;
 };
@@ -73,6 +77,8 @@ Options ParseOptions(int argc, char** argv) {
             o.help = true;
         } else if (arg == "--x") {
             o.sudokuX = true;
+        } else if (arg == "--killer") {
+            o.killer = true;
         } else if (arg == "--order") {
             o.order = true;
         } else if (arg == "--kind" || arg.starts_with("--kind=")) {
@@ -89,6 +95,7 @@ Options ParseOptions(int argc, char** argv) {
             throw UsageError{"unknown option '" + std::string(arg) + "'"};
         }
     }
+    if (o.killer && (o.kind || o.sudokuX)) throw UsageError{"--killer takes neither --kind nor --x"};
     if (o.sudokuX && o.kind && !TakesSudokuX(*o.kind))
         throw UsageError{"--x is only for 6 × 6 and 9 × 9 puzzles, not " + SideText(*o.kind)};
     return o;
@@ -129,8 +136,35 @@ std::string OrderText(const EngineState& s) {
     return text;
 }
 
+std::string AnswerText(Grade grade, const EngineState& s, bool order) {
+    std::string text = std::string(GradeText(grade)) + '\t' + GridText(s);
+    if (order) text += '\t' + OrderText(s);
+    return text;
+}
+
+// A killer layout line: the shape string, a tab, the totals list, and any
+// further tab-separated fields, which are ignored.
+bool GradeKillerLine(std::string_view line, const Options& o, std::string& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) {
+        out = "a killer layout is a shape string and a totals list separated by a tab";
+        return false;
+    }
+    const std::string_view rest = line.substr(tab + 1);
+    KillerLayout layout = ReadKillerLayout(line.substr(0, tab), rest.substr(0, rest.find('\t')));
+    if (!layout.problem.empty()) {
+        out = layout.problem;
+        return false;
+    }
+    SolveKiller(layout.state);
+    out = AnswerText(KillerGradeOf(layout.state), layout.state.grid, o.order);
+    return true;
+}
+
 // The answer line of one puzzle, or an error text when it cannot be graded.
 bool GradeLine(std::string_view line, const Options& o, std::string& out) {
+    if (o.killer) return GradeKillerLine(line, o, out);
     const Kind* forced = o.kind ? &*o.kind : nullptr;
     const ParsedPuzzle p = ParsePuzzle(line, forced);
     if (!p.ok) {
@@ -146,8 +180,7 @@ bool GradeLine(std::string_view line, const Options& o, std::string& out) {
     PrepareCandidates(s);
     ClearTierFlags(s);
     Solve(s);
-    out = std::string(GradeText(GradeOf(s))) + '\t' + GridText(s);
-    if (o.order) out += '\t' + OrderText(s);
+    out = AnswerText(GradeOf(s), s, o.order);
     return true;
 }
 
