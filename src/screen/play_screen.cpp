@@ -419,6 +419,9 @@ void PlayScreen::SolveAndShow() {
     PrepareCandidates(puzzle_);
     givenCount_ = puzzle_.fillCount;
     ResetNotepad();
+    // A typed-in puzzle corrected after "Not possible !" runs again: the
+    // grade must not keep the tiers of the failed run.
+    ClearTierFlags(puzzle_);
     Solve(puzzle_);
     const bool solved = IsSolved(puzzle_);
     if (!solved && state_.difficultyLevel != kBlankGrid) return;  // the caller takes the next entry

@@ -152,10 +152,14 @@ bool PlayScreen::OnScreenKey(const KeyStroke& key) {
         case Ctrl('R'):
             if (runIf(save_->isEnabled(), [this] { save_->trigger(); })) return true;
             break;
+        // Ctrl-P prints even while File > Print is grey: an empty grid for a
+        // puzzle from elsewhere can always be printed.
         case Ctrl('P'):
-            print_->trigger();
+            Print();
             return true;
         case kKeyEnter:
+            // Ctrl-M gives the same character; it belongs to File > Menu.
+            if (key.code != kKeyEnter) break;
             if (entryPanel_->isVisible()) FinishEntry();
             else if (puzzleGrade_->isVisible()) AcknowledgeGrade();
             return true;

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/mainscreen.h"
+#include "engine/puzzle_text.h"
 #include "engine/solve.h"
 #include "io/puzzle_file.h"
 #include "platform/file_dialogs.h"
@@ -584,6 +586,82 @@ private slots:
         QVERIFY(!message.isEmpty());
         QVERIFY(on.puzzle().gridValues == before.gridValues);
         QCOMPARE(on.entry(on.openCells().front()).text(), QString("1"));
+    }
+
+    void ctrlMGoesBackToTheMenu() {
+        OnScreen on(6);
+        QTest::keyClick(on.screen->focusWidget(), Qt::Key_M, Qt::ControlModifier);
+        Settle();
+        QVERIFY(!on.screen->isVisible());
+        QVERIFY(on.program->MainMenu().isVisible());
+    }
+
+    // Ctrl-P prints even where File > Print is grey: a blank grid for a
+    // puzzle from elsewhere, before any puzzle and while one is typed in.
+    void ctrlPPrintsWhilePrintIsGrey() {
+        OnScreen on(9);
+        const QString pdf = on.folder.filePath("blank.pdf");
+        on.program->UsePrinting(std::make_unique<PdfPrinting>(pdf));
+        const auto printBlankGrid = [&] {
+            QFile::remove(pdf);
+            bool asked = false;
+            WhenModal([&](QWidget& options) {
+                asked = true;
+                Child<QRadioButton>(options, "PrintBlankGridOption").click();
+                Child<QPushButton>(options, "OKButton").click();
+            });
+            QTest::keyClick(on.screen->focusWidget() ? on.screen->focusWidget() : on.screen, Qt::Key_P,
+                            Qt::ControlModifier);
+            Settle();
+            return asked && QFile::exists(pdf);
+        };
+        QVERIFY(!on.action("Print").isEnabled());
+        QVERIFY(printBlankGrid());
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotNo").click();
+        QVERIFY(!on.action("Print").isEnabled());
+        QVERIFY(printBlankGrid());
+    }
+
+    // The grade describes the puzzle shown, not an earlier failed try.
+    void aCorrectedTypedPuzzleGetsItsOwnGrade_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<int>("clash");
+        QTest::addColumn<QString>("clashValue");
+        QTest::newRow("9") << 9 << "530070000600195000098000060800060003400803001700020006060000280000419005000080079"
+                           << 2 << "5";
+        QTest::newRow("6") << 6 << "004010600000003601506400000002040300" << 0 << "4";
+    }
+    void aCorrectedTypedPuzzleGetsItsOwnGrade() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, puzzle);
+        QFETCH(int, clash);
+        QFETCH(QString, clashValue);
+        std::string digits = puzzle.toStdString();
+        const ParsedPuzzle parsed = ParsePuzzle(digits, nullptr);
+        QVERIFY(parsed.ok);
+        EngineState fresh = MakeState(parsed.kind, false);
+        SetGivens(fresh, parsed.values);
+        PrepareCandidates(fresh);
+        ClearTierFlags(fresh);
+        Solve(fresh);
+        const QString grade = ToQString(GradeText(GradeOf(fresh)));
+
+        OnScreen on(kindCode);
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotNo").click();
+        for (int cell = 0; cell < puzzle.size(); ++cell)
+            if (puzzle[cell] != '0') on.type(cell, puzzle.mid(cell, 1));
+        on.type(clash, clashValue);
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), QString("Not possible !"));
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        QTest::keyClick(&on.entry(clash), Qt::Key_Backspace);
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), grade);
     }
 
     void printingToAPdfFileMakesOnePage() {
