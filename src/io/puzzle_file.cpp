@@ -145,9 +145,16 @@ bool Settle(RawFile& raw, const GridVariant& v) {
         p.givenFlags[cell] = -1;
     }
 
-    // Entries past the last step are 0, so only other cells can repeat.
+    // The puzzle's own steps place each open cell once. Entries after them
+    // are 0 as written now; earlier builds left there cells of an earlier
+    // puzzle of the same screen, so they are dropped unread.
+    const int ownSteps = std::min(cells - p.GivenCount(), SolveOrderInFile(v.kindCode));
     std::array<bool, kMaxCells> named{};
     for (int k = 1; k <= SolveOrderInFile(v.kindCode); ++k) {
+        if (k > ownSteps) {
+            p.solveOrder[k] = 0;
+            continue;
+        }
         const int cell = p.solveOrder[k];
         if (!inRange(cell, 0, cells - 1)) return false;
         if (cell == 0) continue;

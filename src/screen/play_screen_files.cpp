@@ -53,7 +53,9 @@ PuzzleFile PlayScreen::RecordToSave() const {
         file.givenFlags[cell] = puzzle_.givenFlags[cell];
         file.playerEntries[cell] = playerEntries_[cell];
     }
-    file.solveOrder = puzzle_.solveOrder;
+    // Only this puzzle's steps: the engine leaves an earlier puzzle's
+    // placements behind the last one.
+    for (int step = 1; step <= puzzle_.stepCount; ++step) file.solveOrder[step] = puzzle_.solveOrder[step];
     return file;
 }
 

@@ -303,6 +303,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"mode_unknown", Line(2, " 2 "), E::Impossible}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
+// Earlier builds wrote, after the puzzle's own steps, what an earlier
+// puzzle of the same screen had placed there: such a file still opens.
+TEST(PuzzleFile, EntriesAfterThePuzzlesOwnStepsAreIgnored) {
+    std::vector<std::string> lines = Split(FileBytes(kData / "junior.sd4"), "\r\n");
+    for (const std::string left : {" 4  6 ", " 6  16 ", "-1  4 "}) {
+        lines[5] = " 6  1  2  4  7  9  8  11  14  13 " + left + " 0  0  0  0 ";
+        const PuzzleFileReading read = ReadPuzzleText(Join(lines, "\r\n"), 4);
+        ASSERT_EQ(read.error, PuzzleFileError::None) << left;
+        EXPECT_EQ(*read.puzzle, JuniorGolden()) << left;
+    }
+}
+
 TEST(PuzzleFile, ASudokuXFlagIsMinusOneOrZero) {
     std::vector<std::string> lines = Split(FileBytes(kData / "classic_x.sd9"), "\r\n");
     lines[3] = " 1 ";

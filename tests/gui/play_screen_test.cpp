@@ -506,6 +506,71 @@ private slots:
         QVERIFY(on.action("Save").isEnabled());
     }
 
+    // Puzzles made in turn on one screen, each with fewer steps than the
+    // first: every saved file opens again with its own puzzle and order.
+    void everyFileSavedAfterOtherPuzzlesOpensAgain_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QStringList>("levels");
+        QTest::newRow("4") << 4 << QStringList{"ModerateOption", "EasyOption", "typed"};
+        QTest::newRow("6") << 6 << QStringList{"DifficultOption", "EasyOption", "SudokuXOption", "typed"};
+        QTest::newRow("9") << 9 << QStringList{"DifficultOption", "SudokuXOption", "EasyOption", "typed"};
+        QTest::newRow("12") << 12 << QStringList{"DifficultOption", "EasyOption", "typed"};
+        QTest::newRow("16") << 16 << QStringList{"EasyOption", "DifficultOption", "typed"};
+    }
+    void everyFileSavedAfterOtherPuzzlesOpensAgain() {
+        QFETCH(int, kindCode);
+        QFETCH(QStringList, levels);
+        OnScreen on(kindCode);
+        const QString extension = ToQString(VariantOf(kindCode)->fileExtension);
+        QStringList givens;  // the Easy puzzle's, typed in again
+        for (int round = 0; round < levels.size(); ++round) {
+            if (levels[round] == "typed") {
+                on.Make("BlankGridOption");
+                if (QPushButton* no = on.screen->findChild<QPushButton*>("XorNotNo"); no && no->isVisible())
+                    no->click();
+                for (int cell = 0; cell < on.cells(); ++cell)
+                    if (!givens[cell].isEmpty()) on.type(cell, givens[cell]);
+                Child<QPushButton>(*on.screen, "EntryFinished").click();
+                Settle();
+                QVERIFY(on.program->State().puzzleInProgress);
+                Child<QPushButton>(*on.screen, "GradeOK").click();
+            } else {
+                on.Make(qPrintable(levels[round]));
+            }
+            if (levels[round] == "EasyOption") {
+                givens.clear();
+                for (int cell = 0; cell < on.cells(); ++cell)
+                    givens << (on.puzzle().givenFlags[cell] ? SymbolOf(kindCode, SymbolMode::Numbers,
+                                                                        on.puzzle().gridValues[cell])
+                                                            : QString());
+            }
+            const EngineState made = on.puzzle();
+            const QString path = on.folder.filePath(QString("round%1").arg(round)) + extension;
+            on.files->answers << path;
+            QVERIFY(on.screen->Save());
+            const PuzzleFileReading read = LoadPuzzleFile(path.toStdString(), kindCode);
+            QVERIFY2(read.puzzle.has_value(), qPrintable(ToQString(PuzzleFileMessage(read.error, kindCode))));
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = saved.readAll().split('\n');
+            const QList<QByteArray> order = lines[lines.size() - 2].simplified().split(' ');  // the line before the entries
+            QCOMPARE(order.size(), SolveOrderInFile(kindCode));
+            for (int step = made.stepCount + 1; step <= order.size(); ++step)
+                QCOMPARE(order[step - 1], QByteArray("0"));
+
+            on.Make("EasyOption");  // something else on the screen
+            on.files->answers << path;
+            WhenModal([](QWidget& query) { Child<QPushButton>(query, "NoButton").click(); });
+            on.screen->Open();
+            Settle();
+            QVERIFY(on.puzzle().gridValues == made.gridValues);
+            QVERIFY(on.puzzle().givenFlags == made.givenFlags);
+            QCOMPARE(on.puzzle().stepCount, made.stepCount);
+            for (int step = 1; step <= made.stepCount; ++step)
+                QCOMPARE(on.puzzle().solveOrder[step], made.solveOrder[step]);
+        }
+    }
+
     void fileExistsNoThenCancelSavesNothing() {
         OnScreen on(6);
         on.Make("EasyOption");
