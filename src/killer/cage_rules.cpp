@@ -403,13 +403,18 @@ void CageRulebook(KillerState& k) {
 // d, keeps what a combination with d allows, and after the first pass
 // loses d outside those cells; the cage restriction follows every digit.
 // Example: row 0 has 5 only in cells 0 and 1, both of a 3-cell cage of 8
-// over cells 0, 1, 9: the cage is 1 2 5 or 1 3 4 with 5, so 1 2 5 — and
-// cell 9 loses 5 in every pass but the first.
+// over cells 0, 1, 9: of 1 2 5 and 1 3 4 it holds the one with 5, so its
+// cells keep 1, 2 and 5; from the second pass on, cell 9 loses 5 as well.
+//
+// The restriction reads only candidates, values, cages and remembered
+// digits; run again on what a run that cleared nothing left unchanged, it
+// clears nothing, so that run is skipped.
 void CageClaimsDigit(KillerState& k) {
     EngineState& s = k.grid;
     const Geometry& g = k.g();
     for (const ClaimPass& pass : kClaimPasses) {
         k.cages.requiredDigit.fill(0);
+        bool settled = false;  // the last restriction cleared nothing, and nothing changed since
         for (int i = 0; i < g.n; ++i) {
             const int house = HouseOf(g, pass.houses, i);
             for (int step = 0; step < 9; ++step) {
@@ -421,8 +426,12 @@ void CageClaimsDigit(KillerState& k) {
                     if (pass.clearsRestOfCage)
                         for (int cell : CellsOf(k.cage(number)))
                             if (!Among(found, cell)) s.candidates[cell] &= ~Bit(d);
+                    settled = false;
                 }
+                if (settled) continue;
+                const auto before = s.candidates;
                 CageRestriction(k);
+                settled = s.candidates == before;
             }
         }
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,13 +101,16 @@ struct CageRuleCase {
 
 std::ostream& operator<<(std::ostream& out, const CageRuleCase& c) { return out << c.name; }
 
-// Per cell, the digits lost: "cell:digits" in cell order.
-std::map<int, std::string> Losses(const std::vector<Loss>& losses) {
+// Per cell that loses any, the digits it loses.
+using LossMap = std::map<int, std::string>;
+
+LossMap Losses(const std::vector<Loss>& losses) {
     std::map<int, Mask> masks;
     for (const Loss& loss : losses)
         for (int cell : loss.cells) masks[cell] |= Symbols(loss.digits);
-    std::map<int, std::string> text;
-    for (const auto& [cell, mask] : masks) text[cell] = DigitsOf(mask);
+    LossMap text;
+    for (const auto& [cell, mask] : masks)
+        if (mask != 0) text[cell] = DigitsOf(mask);
     return text;
 }
 
@@ -117,17 +122,12 @@ TEST_P(CageRuleCases, ClearExactlyTheseCandidates) {
     c.setup(k);
     const auto before = k.grid.candidates;
     c.technique(k);
-    std::vector<Loss> lost;
-    std::vector<std::string> texts;  // keeps the digit texts alive
-    texts.reserve(81);
+    LossMap lost;
     for (int cell = 0; cell < 81; ++cell) {
         EXPECT_EQ(k.grid.candidates[cell] & ~before[cell], 0u) << "cell " << cell << " gained a candidate";
-        const Mask gone = before[cell] & ~k.grid.candidates[cell];
-        if (gone == 0) continue;
-        texts.push_back(DigitsOf(gone));
-        lost.push_back({{cell}, texts.back().c_str()});
+        if (const Mask gone = before[cell] & ~k.grid.candidates[cell]; gone != 0) lost[cell] = DigitsOf(gone);
     }
-    EXPECT_EQ(Losses(lost), Losses(c.lost));
+    EXPECT_EQ(lost, Losses(c.lost));
 }
 
 std::string NameOf(const ::testing::TestParamInfo<CageRuleCase>& info) { return info.param.name; }
@@ -171,6 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                          Remove(k, {1, 2}, "1");
                      },
                      CageRestriction, {{{0, 1, 2}, "6789"}}},
+        CageRuleCase{"lone_required_digit_runs_no_order_filter",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 8);  // cell 0 holds 5, so the cage is 1 2 5: 3 and 4 stay all the same
+                         SetCandidates(k.grid, 0, "5");
+                     },
+                     CageRestriction,
+                     {{{1, 2}, "6789"}, {Without(Row(0), {0, 1, 2}), "1"}, {Without(Box(0), {0, 1, 2}), "1"}}},
+        CageRuleCase{"derived_cage_sharing_no_house_has_no_lone_required_digit",
+                     [](KillerState& k) {
+                         AddDerived(k, {0, 1, 40}, 8);  // 1 can be missing: 2 + 2 + 4
+                         Remove(k, {40}, "1");
+                     },
+                     CageRestriction, {{{0, 1, 40}, "789"}}},
         CageRuleCase{"three_cells_of_11_lose_9_only", [](KillerState& k) { AddCage(k, {0, 1, 2}, 11); },
                      CageRestriction, {{{0, 1, 2}, "9"}}},
         CageRuleCase{"three_cells_of_12_are_not_restricted", [](KillerState& k) { AddCage(k, {0, 1, 2}, 12); },
@@ -210,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                          SetCandidates(k.grid, 0, "13");
                      },
                      FilterCageOneFor7, {{{0}, "3"}, {{1, 2}, "1345689"}}},
-        CageRuleCase{"four_cells_of_20_holding_7_with_the_7_and_a_small_digit_placed",
+        CageRuleCase{"four_cells_of_20_holding_7_follow_what_their_cells_allow",
                      [](KillerState& k) {
                          // With 7: 1 3 7 9, 1 4 7 8, 2 3 7 8, 2 5 6 7, 3 4 6 7; the last needs 1 or 2 in cell 1.
                          AddCage(k, {0, 1, 2, 3}, 20);
@@ -223,6 +236,145 @@ INSTANTIATE_TEST_SUITE_P(
         CageRuleCase{"six_cells_are_not_filtered",
                      [](KillerState& k) { AddCage(k, {0, 1, 2, 3, 4, 5}, 30); }, FilterCageOneFor7, {}}),
     NameOf);
+
+// --- CageRulebook --------------------------------------------------------------------
+
+void Fix(KillerState& k, int cell, int value, const char* candidates) {
+    WriteValue(k.grid, cell, value);
+    SetCandidates(k.grid, cell, candidates);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CageRulebook, CageRuleCases,
+    ::testing::Values(
+        CageRuleCase{"pair_cell_without_a_digit_rules_out_its_complement_but_not_a_half",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1}, 10);
+                         Remove(k, {0}, "35");
+                         Remove(k, {1}, "8");
+                     },
+                     CageRulebook, {{{1}, "7"}, {{0}, "2"}}},
+        CageRuleCase{"derived_pair_sharing_no_house_too",
+                     [](KillerState& k) {
+                         AddDerived(k, {0, 40}, 10);
+                         Remove(k, {0}, "3");
+                     },
+                     CageRulebook, {{{40}, "7"}}},
+        CageRuleCase{"pair_of_4_has_no_rule",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1}, 4);
+                         Remove(k, {0}, "1");
+                     },
+                     CageRulebook, {}},
+        CageRuleCase{"three_cells_of_9_without_1_lose_5_and_6_but_not_7_8_9",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 9);
+                         Remove(k, {0, 1, 2}, "1");
+                     },
+                     CageRulebook, {{{0, 1, 2}, "56"}}},
+        CageRuleCase{"a_value_in_the_cage_counts_as_present",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 9);
+                         Remove(k, {1, 2}, "1");
+                         Fix(k, 0, 1, "2");
+                     },
+                     CageRulebook, {}},
+        CageRuleCase{"three_cells_of_19_without_8_lose_5_but_not_the_left_out_2",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 19);
+                         Remove(k, {0, 1, 2}, "8");
+                     },
+                     CageRulebook, {{{0, 1, 2}, "5"}}},
+        CageRuleCase{"three_cells_of_13_without_3_keep_the_left_out_9",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 13);
+                         Remove(k, {0, 1, 2}, "3");
+                     },
+                     CageRulebook, {}},
+        CageRuleCase{"four_cells_of_11_are_outside_the_missing_digit_totals",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2, 3}, 11);  // only 1 2 3 5: without 1 it would lose 2, 3 and 5
+                         Remove(k, {0, 1, 2, 3}, "1");
+                     },
+                     CageRulebook, {}},
+        CageRuleCase{"derived_cage_sharing_no_house_has_no_missing_digit_rule",
+                     [](KillerState& k) {
+                         AddDerived(k, {0, 40, 80}, 9);
+                         Remove(k, {0, 40, 80}, "1");
+                     },
+                     CageRulebook, {}},
+        CageRuleCase{"three_cells_of_24_two_lacking_7_pin_7_on_the_third",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 24);
+                         Remove(k, {0, 1}, "7");
+                     },
+                     CageRulebook, {{{2}, "89"}}},
+        CageRuleCase{"three_cells_of_24_all_lacking_7_only_lose_8_and_9_as_a_missing_digit",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 24);
+                         Remove(k, {0, 1, 2}, "7");
+                     },
+                     CageRulebook, {{{0, 1, 2}, "89"}}},
+        CageRuleCase{"three_cells_of_9_lone_6_goes_without_room_for_1_and_2",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2}, 9);
+                         SetCandidates(k.grid, 1, "13");
+                         SetCandidates(k.grid, 2, "1345");
+                     },
+                     CageRulebook, {{{0}, "6"}}},
+        CageRuleCase{"four_cells_of_16_lone_9_goes_without_room_for_1_2_4",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2, 3}, 16);
+                         SetCandidates(k.grid, 1, "123");
+                         SetCandidates(k.grid, 2, "23");
+                         SetCandidates(k.grid, 3, "1238");
+                     },
+                     CageRulebook, {{{0}, "9"}}},
+        CageRuleCase{"four_cells_of_16_lone_9_stays_when_1_2_4_fit",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 2, 3}, 16);
+                         SetCandidates(k.grid, 1, "12");
+                         SetCandidates(k.grid, 2, "24");
+                         SetCandidates(k.grid, 3, "14");
+                     },
+                     CageRulebook, {}}),
+    NameOf);
+
+// --- CageClaimsDigit -----------------------------------------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    CageClaimsDigit, CageRuleCases,
+    ::testing::Values(
+        CageRuleCase{"row_claim_filters_the_cage_and_clears_the_rest_of_it",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1, 9}, 10);  // with 7 only 1 2 7
+                         OnlyIn(k.grid, G().rowHouse(0), 7, {0, 1});
+                     },
+                     CageClaimsDigit, {{{0, 1}, "345689"}, {{9}, "3456789"}}},
+        CageRuleCase{"cells_of_a_derived_cage_claim_nothing",
+                     [](KillerState& k) {
+                         AddDerived(k, {0, 1, 9}, 10);
+                         OnlyIn(k.grid, G().rowHouse(0), 7, {0, 1});
+                     },
+                     CageClaimsDigit, {{{0, 1, 9}, "89"}}},  // the restriction alone
+        CageRuleCase{"a_claimed_pair_is_not_filtered",
+                     [](KillerState& k) {
+                         AddCage(k, {0, 1}, 10);
+                         OnlyIn(k.grid, G().rowHouse(0), 3, {0, 1});
+                     },
+                     CageClaimsDigit, {{{0, 1}, "5"}}}),  // the restriction alone
+    NameOf);
+
+TEST(CageClaimsDigit, EachPassForgetsTheDigitsTheLastOneRemembered) {
+    KillerState k = testing::OpenKiller();
+    const int inRow = AddCage(k, {0, 1, 18}, 15);
+    const int inBox = AddCage(k, {30, 31, 39}, 15);
+    OnlyIn(k.grid, G().rowHouse(0), 5, {0, 1});
+    OnlyIn(k.grid, G().boxHouse(4), 6, {30, 31, 39});
+    CageClaimsDigit(k);
+    EXPECT_EQ(k.cages.requiredDigit[inRow], 0);
+    EXPECT_EQ(k.cages.requiredDigit[inBox], 6);
+}
 
 }  // namespace
 }  // namespace gridmoor
