@@ -246,32 +246,6 @@ PuzzleFileReading LoadPuzzleFile(const std::filesystem::path& file, int kindCode
     return ReadPuzzleFile(in, kindCode);
 }
 
-PuzzleFileError SavePuzzleFile(const std::filesystem::path& file, const PuzzleFile& puzzle) {
-    const std::string text = PuzzleFileText(puzzle);
-    if (text.empty()) return PuzzleFileError::CannotSave;
-    std::filesystem::path temporary = file;
-    temporary += ".saving";
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) {
-            out << text;
-            out.close();
-        }
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return PuzzleFileError::CannotSave;
-        }
-    }
-    std::filesystem::rename(temporary, file, ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return PuzzleFileError::CannotSave;
-    }
-    return PuzzleFileError::None;
-}
-
 std::string PuzzleFileMessage(PuzzleFileError error, int kindCode) {
     switch (error) {
         case PuzzleFileError::None:

@@ -85,11 +85,9 @@ void WritePuzzleFile(std::ostream& out, const PuzzleFile& puzzle);
 PuzzleFileReading ReadPuzzleFile(std::istream& in, int kindCode);
 PuzzleFileReading ReadPuzzleText(std::string_view text, int kindCode);
 
-// The same from and to a path. Saving writes a temporary file beside the
-// target and renames it over the target, so a failed save leaves any old
-// file as it was.
+// The same from a path. (Files are written by the program's own layer,
+// which replaces a file only once its new bytes are safely on disk.)
 PuzzleFileReading LoadPuzzleFile(const std::filesystem::path& file, int kindCode);
-PuzzleFileError SavePuzzleFile(const std::filesystem::path& file, const PuzzleFile& puzzle);
 
 // The message a screen shows for an error of a file of the kind; empty for
 // None.

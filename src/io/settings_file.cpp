@@ -93,10 +93,4 @@ bool ReadSettingsFile(const std::filesystem::path& file, Settings& settings) {
     return true;
 }
 
-void WriteSettingsFile(const std::filesystem::path& file, const Settings& settings) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return;
-    out << SettingsText(settings);
-}
-
 }  // namespace gridmoor

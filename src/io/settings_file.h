@@ -49,8 +49,4 @@ std::string SettingsText(const Settings& settings);
 // False (and `settings` untouched) when the file cannot be opened.
 bool ReadSettingsFile(const std::filesystem::path& file, Settings& settings);
 
-// Replaces the file; any failure is ignored, as the program goes on with the
-// values it holds.
-void WriteSettingsFile(const std::filesystem::path& file, const Settings& settings);
-
 }  // namespace gridmoor

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/save_file.h"
+
 namespace gridmoor {
 namespace {
 
@@ -16,7 +18,7 @@ bool SettingsStore::Read(Settings& settings) const { return ReadSettingsFile(Nat
 
 void SettingsStore::Write(const Settings& settings) const {
     QDir().mkpath(QFileInfo(file_).absolutePath());
-    WriteSettingsFile(NativePath(file_), settings);
+    SaveWholeFile(file_, SettingsText(settings));
 }
 
 }  // namespace gridmoor

@@ -14,7 +14,8 @@ public:
 
     // False when there is no file to read; `settings` then stays as it was.
     bool Read(Settings& settings) const;
-    // Makes the folder when needed; failures pass silently.
+    // Makes the folder when needed; a failure passes silently and leaves
+    // the old file as it was.
     void Write(const Settings& settings) const;
 
     const QString& File() const { return file_; }

@@ -22,6 +22,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/painter_canvas.h"
 #include "platform/printing.h"
+#include "platform/save_file.h"
 #include "platform/twips.h"
 #include "screen/grid_board.h"
 #include "screen/play_screen.h"
@@ -59,7 +60,7 @@ PuzzleFile PlayScreen::RecordToSave() const {
     return file;
 }
 
-// Asks where, confirms a replacement, writes through a temporary file.
+// Asks where, confirms a replacement, and writes the file whole or not at all.
 // True once the puzzle is saved.
 bool PlayScreen::Save() {
     for (;;) {
@@ -74,10 +75,10 @@ bool PlayScreen::Save() {
         }
         const QString previousFolder = state_.puzzleFolder;
         state_.puzzleFolder = ToQString(FolderOfPath(path.toStdString()));
-        const PuzzleFileError error = SavePuzzleFile(path.toStdString(), RecordToSave());
-        if (error != PuzzleFileError::None) {
+        const std::string text = PuzzleFileText(RecordToSave());
+        if (text.empty() || !SaveWholeFile(path, text)) {
             state_.puzzleFolder = previousFolder;
-            ShowFileMessage(ToQString(PuzzleFileMessage(error, variant_.kindCode)));
+            ShowFileMessage(ToQString(PuzzleFileMessage(PuzzleFileError::CannotSave, variant_.kindCode)));
             return false;
         }
         puzzlePath_ = path;

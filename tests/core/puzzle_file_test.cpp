@@ -406,36 +406,12 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(PuzzleFileOnDisk, SaveThenLoadGivesThePuzzleBack) {
+TEST_F(PuzzleFileOnDisk, LoadReadsTheFileFromItsPath) {
     const fs::path file = dir_ / "game.sd9";
-    ASSERT_EQ(SavePuzzleFile(file, ClassicXGolden()), PuzzleFileError::None);
-    EXPECT_EQ(FileBytes(file), FileBytes(kData / "classic_x.sd9"));
+    std::ofstream(file, std::ios::binary) << PuzzleFileText(ClassicXGolden());
     const PuzzleFileReading read = LoadPuzzleFile(file, 9);
     ASSERT_EQ(read.error, PuzzleFileError::None);
     EXPECT_EQ(*read.puzzle, ClassicXGolden());
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary file left";
-}
-
-TEST_F(PuzzleFileOnDisk, SavingReplacesAnOldFile) {
-    const fs::path file = dir_ / "game.sd4";
-    std::ofstream(file) << "an older and much longer file than the puzzle will be, by far: " << std::string(4000, 'x');
-    ASSERT_EQ(SavePuzzleFile(file, JuniorGolden()), PuzzleFileError::None);
-    EXPECT_EQ(FileBytes(file), FileBytes(kData / "junior.sd4"));
-}
-
-TEST_F(PuzzleFileOnDisk, AFailedSaveLeavesTheOldFileAsItWas) {
-    const fs::path file = dir_ / "game.sd4";
-    std::ofstream(file) << "old";
-    fs::create_directory(dir_ / "game.sd4.saving");  // no temporary file can be made
-    EXPECT_EQ(SavePuzzleFile(file, JuniorGolden()), PuzzleFileError::CannotSave);
-    EXPECT_EQ(FileBytes(file), "old");
-
-    EXPECT_EQ(SavePuzzleFile(dir_ / "no such folder" / "game.sd4", JuniorGolden()), PuzzleFileError::CannotSave);
-    fs::create_directory(dir_ / "folder.sd4");
-    std::ofstream(dir_ / "folder.sd4" / "inside") << "kept";
-    EXPECT_EQ(SavePuzzleFile(dir_ / "folder.sd4", JuniorGolden()), PuzzleFileError::CannotSave);
-    EXPECT_EQ(FileBytes(dir_ / "folder.sd4" / "inside"), "kept");
-    EXPECT_FALSE(fs::exists(dir_ / "folder.sd4.saving")) << "the temporary file is removed";
 }
 
 TEST_F(PuzzleFileOnDisk, AMissingFileOrAFolderCannotBeOpened) {

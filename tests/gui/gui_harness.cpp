@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTimer>
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "app/placeholder_screen.h"
 #include "platform/places.h"
@@ -42,6 +44,22 @@ void TemporaryHome::RemoveSettings() const { QFile::remove(SettingsFile()); }
 
 TestProgram::TestProgram()
     : program(std::make_unique<Program>(FindProgramPlaces(), sound, MakePlaceholderScreen, [this] { ++endings; })) {}
+
+FileSizeLimit::FileSizeLimit(long bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    oldSoft_ = limit.rlim_cur;
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = oldSoft_;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler_);
+}
 
 void Settle() {
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -53,6 +53,19 @@ public:
     std::unique_ptr<Program> program;
 };
 
+// While it lives, no file of this process may grow beyond `bytes`, as on a
+// full disk or past a quota: writes fail (EFBIG) instead of ending the
+// process. Root is bound by it too, unlike read-only folders.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+
+private:
+    unsigned long oldSoft_;
+    void (*oldHandler_)(int);
+};
+
 // Lets the event loop run until nothing is pending, so zero-length design
 // timers have fired.
 void Settle();

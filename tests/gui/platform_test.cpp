@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt stand-ins: key codes, the program's places and its sounds.
+// The Qt stand-ins: key codes, the program's places, its sounds and the
+// writing of whole files.
 #include <QDataStream>
 #include <QFile>
 #include <QKeyEvent>
@@ -8,9 +9,26 @@
 #include "platform/key_preview.h"
 #include "platform/places.h"
 #include "platform/qt_sound.h"
+#include "platform/save_file.h"
+#include "platform/settings_store.h"
+#include "gui_harness.h"
 #include "tests.h"
 
 namespace gridmoor::test {
+namespace {
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+}  // namespace
 
 class PlatformTest : public QObject {
     Q_OBJECT
@@ -84,6 +102,79 @@ private slots:
         sound.Play("success");  // the beep stands in; nothing to see but no failure
         sound.Play("error");
         QVERIFY(!QFile::exists(sound.FileOf("success")));
+    }
+
+    void aSavedFileReplacesTheOldOneWhole() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("game.sd9");
+        Put(path, QByteArray(4000, 'x'));
+        QVERIFY(SaveWholeFile(path, "new bytes\r\n"));
+        QCOMPARE(Bytes(path), QByteArray("new bytes\r\n"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"game.sd9"});
+    }
+
+    // A name a temporary file might have had is no one's to take.
+    void filesBesideTheSavedOneAreLeftAlone() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("game.sd9");
+        Put(path + ".saving", "someone's file");
+        QDir(folder.path()).mkdir("game.sd9.tmp");
+        QVERIFY(SaveWholeFile(path, "puzzle"));
+        QCOMPARE(Bytes(path + ".saving"), QByteArray("someone's file"));
+        QVERIFY(QFileInfo(path + ".tmp").isDir());
+        QCOMPARE(Bytes(path), QByteArray("puzzle"));
+    }
+
+    void aFailedSaveLeavesTheOldFile_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("disk full") << "full";
+        QTest::newRow("no such folder") << "folder";
+        QTest::newRow("a folder of that name") << "name";
+    }
+    void aFailedSaveLeavesTheOldFile() {
+        QFETCH(QString, failure);
+        QTemporaryDir folder;
+        QString path = folder.filePath("game.sd9");
+        Put(path, "old");
+        bool saved = true;
+        if (failure == "full") {
+            const FileSizeLimit full(2);
+            saved = SaveWholeFile(path, "a puzzle longer than two bytes");
+        } else if (failure == "folder") {
+            saved = SaveWholeFile(folder.filePath("no such folder/game.sd9"), "puzzle");
+            QVERIFY(!QDir(folder.filePath("no such folder")).exists());
+        } else {
+            QDir(folder.path()).mkdir("folder.sd9");
+            Put(folder.filePath("folder.sd9/inside"), "kept");
+            saved = SaveWholeFile(folder.filePath("folder.sd9"), "puzzle");
+            QCOMPARE(Bytes(folder.filePath("folder.sd9/inside")), QByteArray("kept"));
+        }
+        QVERIFY(!saved);
+        QCOMPARE(Bytes(path), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"game.sd9"});
+    }
+
+    // The settings fail silently as ever, but never by wiping the old file.
+    void aFailedSettingsWriteKeepsTheOldSettings() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("config/gmset.dat");
+        const SettingsStore store(path);
+        Settings settings;
+        settings.counters.classic[2] = 7;
+        settings.noticeDismissed = -1;
+        store.Write(settings);
+        const QByteArray written = Bytes(path);
+        QCOMPARE(written, QByteArray(SettingsText(settings).c_str()));
+        settings.counters.classic[2] = 8;
+        {
+            const FileSizeLimit full(10);
+            store.Write(settings);
+        }
+        QCOMPARE(Bytes(path), written);
+        Settings read;
+        QVERIFY(store.Read(read));
+        QCOMPARE(read.counters.classic[2], std::int16_t{7});
+        QCOMPARE(read.noticeDismissed, std::int16_t{-1});
     }
 };
 

@@ -589,6 +589,45 @@ private slots:
         QCOMPARE(saved.readAll(), before);
     }
 
+    void aSaveTouchesNoOtherFileAndAFailedOneKeepsTheOld() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const QString path = on.folder.filePath("game.sd9");
+        QFile neighbour(path + ".saving");
+        QVERIFY(neighbour.open(QIODevice::WriteOnly));
+        neighbour.write("someone's file");
+        neighbour.close();
+        on.files->answers << on.folder.filePath("game");
+        QVERIFY(on.screen->Save());
+        QVERIFY(neighbour.open(QIODevice::ReadOnly));
+        QCOMPARE(neighbour.readAll(), QByteArray("someone's file"));
+        neighbour.close();
+
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray before = saved.readAll();
+        saved.close();
+        on.type(on.openCells().front(), "1");
+        on.files->answers << path;
+        QString message;
+        WhenModal([&](QWidget& exists) {
+            WhenModal([&](QWidget& box) {
+                message = box.findChild<QLabel*>("qt_msgbox_label")->text();
+                box.findChild<QPushButton*>()->click();
+            });
+            Child<QPushButton>(exists, "YesButton").click();
+        });
+        {
+            const FileSizeLimit full(100);  // the disk fills up
+            QVERIFY(!on.screen->Save());
+        }
+        QCOMPARE(message, QString("The puzzle could not be saved."));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), before);
+        QCOMPARE(QDir(on.folder.path()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"game.sd9", "game.sd9.saving"}));
+    }
+
     void yesToTheSaveQuestionSaves() {
         OnScreen on(9);
         on.Make("EasyOption");
