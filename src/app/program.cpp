@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include <QDir>
 #include <QWidget>
 
 #include "app/mainscreen.h"
@@ -17,7 +18,8 @@ namespace gridmoor {
 
 Program::Program(const ProgramPlaces& places, Sound& sound, GridScreenFactory makeScreen,
                  std::function<void()> endProgram)
-    : store_(places.settingsFile),
+    : ownPuzzleFolder_(places.puzzleFolder),
+      store_(places.settingsFile),
       sound_(sound),
       makeScreen_(std::move(makeScreen)),
       endProgram_(std::move(endProgram)) {
@@ -63,6 +65,13 @@ void Program::Start() {
 }
 
 void Program::WriteSettings() { store_.Write(state_.settings); }
+
+QString Program::PuzzleFolderToOffer() {
+    if (state_.puzzleFolder == ownPuzzleFolder_) QDir().mkpath(ownPuzzleFolder_);
+    if (!state_.puzzleFolder.isEmpty() && QDir(state_.puzzleFolder).exists()) return state_.puzzleFolder;
+    QDir().mkpath(ownPuzzleFolder_);
+    return ownPuzzleFolder_;
+}
 
 void Program::EndProgram() {
     ended_ = true;

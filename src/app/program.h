@@ -69,6 +69,11 @@ public:
     About& AboutBox() { return *about_; }
     PrintOptions& PrintChoice() { return *printOptions_; }
 
+    // The folder the puzzle file dialogs open in: PuzzleFolder while it
+    // exists here, otherwise (a first run, or a folder named in a file from
+    // another machine) the program's own puzzle folder, made when needed.
+    QString PuzzleFolderToOffer();
+
     // The file and print dialogs; tests put scripted ones in their place.
     FileDialogs& Files() { return *files_; }
     Printing& Printer() { return *printing_; }
@@ -77,6 +82,7 @@ public:
 
 private:
     ProgramState state_;
+    QString ownPuzzleFolder_;
     SettingsStore store_;
     Sound& sound_;
     GridScreenFactory makeScreen_;

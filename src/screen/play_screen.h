@@ -123,7 +123,7 @@ private:
     void Restart();
 
     // Files, printing and pictures.
-    FileQuestion FileQuestionFor(bool saving) const;
+    FileQuestion FileQuestionFor(bool saving);
     void ShowFileMessage(const QString& message);
     PuzzleFile RecordToSave() const;
     void Restore(const PuzzleFile& file);

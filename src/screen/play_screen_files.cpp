@@ -29,10 +29,10 @@
 
 namespace gridmoor {
 
-FileQuestion PlayScreen::FileQuestionFor(bool saving) const {
+FileQuestion PlayScreen::FileQuestionFor(bool saving) {
     const QString extension = ToQString(variant_.fileExtension);
     const QString description = " (*" + extension + ")";
-    return {saving ? QStringLiteral("Save puzzle") : QStringLiteral("Open Puzzle File"), state_.puzzleFolder,
+    return {saving ? QStringLiteral("Save puzzle") : QStringLiteral("Open Puzzle File"), program_.PuzzleFolderToOffer(),
             saving ? description : "Gridmoor" + description, "*" + extension};
 }
 

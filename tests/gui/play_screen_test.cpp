@@ -571,6 +571,31 @@ private slots:
         }
     }
 
+    // The program's own puzzle folder is made and offered first, and again
+    // when the folder last used is not there any more.
+    void theDialogsOfferThePuzzleFolder() {
+        OnScreen on(9);
+        const QString own = on.program->State().puzzleFolder;
+        QVERIFY(own.endsWith("/Gridmoor Puzzles/"));
+        QVERIFY(!QDir(own).exists());
+        on.Make("EasyOption");
+        QVERIFY(!on.screen->Save());  // the dialog is cancelled
+        QCOMPARE(on.files->asked.back().folder, own);
+        QVERIFY(QDir(own).exists());
+
+        const QString gone = on.folder.filePath("gone") + "/";
+        QDir().mkpath(gone);
+        on.files->answers << gone + "game";
+        QVERIFY(on.screen->Save());
+        on.screen->Open();
+        QCOMPARE(on.files->asked.back().folder, gone);
+
+        QDir(gone).removeRecursively();
+        on.screen->Open();
+        QCOMPARE(on.files->asked.back().folder, own);
+        QVERIFY(!QDir(gone).exists());
+    }
+
     void fileExistsNoThenCancelSavesNothing() {
         OnScreen on(6);
         on.Make("EasyOption");
