@@ -43,7 +43,7 @@ constexpr int kNoCage = -1;
 
 class KillerSearch {
 public:
-    KillerSearch(const CageTable& t, int limit) : limit_(limit), sums_(Sums()) {
+    KillerSearch(const CageTable& t, int limit, long nodeLimit) : limit_(limit), nodeLimit_(nodeLimit), sums_(Sums()) {
         cageOf_.fill(kNoCage);
         cages_ = t.cageCount;
         for (int number = 1; number <= t.cageCount; ++number)
@@ -100,6 +100,10 @@ private:
     }
 
     void search(const State& st) {
+        if (nodeLimit_ > 0 && ++nodes_ > nodeLimit_) {
+            out_.gaveUp = true;
+            return;
+        }
         std::array<Mask, kKillerCells> can{};
         int best = -1, fewest = 10;
         for (int cell = 0; cell < kKillerCells; ++cell) {
@@ -118,7 +122,7 @@ private:
         }
         Mask choices = can[best];
         if (fewest > 1 && !forcedByHouse(st, can, best, choices)) return;
-        for (Mask m = choices; m != 0 && out_.count < limit_; m &= m - 1) {
+        for (Mask m = choices; m != 0 && out_.count < limit_ && !out_.gaveUp; m &= m - 1) {
             State next = st;
             place(next, best, std::countr_zero(m));
             search(next);
@@ -153,6 +157,8 @@ private:
     }
 
     int limit_;
+    long nodeLimit_;
+    long nodes_ = 0;
     const SumTable& sums_;
     std::array<std::int8_t, kKillerCells> cageOf_{};
     int cages_ = 0;
@@ -163,8 +169,8 @@ private:
 
 }  // namespace
 
-KillerSolutions CountKillerSolutions(const CageTable& table, int limit) {
-    return KillerSearch(table, limit).run();
+KillerSolutions CountKillerSolutions(const CageTable& table, int limit, long nodeLimit) {
+    return KillerSearch(table, limit, nodeLimit).run();
 }
 
 }  // namespace gridmoor

@@ -20,13 +20,15 @@ namespace gridmoor {
 using KillerGrid = std::array<std::int8_t, kKillerCells>;
 
 struct KillerSolutions {
-    int count = 0;      // up to the limit asked for
-    KillerGrid first{};  // the first solution found, when count > 0
+    int count = 0;          // up to the limit asked for
+    bool gaveUp = false;    // the search met its node limit first: count is a lower bound
+    KillerGrid first{};     // the first solution found, when count > 0
 };
 
 // Solutions of the real cages (as built) of the table, counted up to
 // `limit`. Cages whose cells or totals cannot hold different digits simply
-// have none.
-KillerSolutions CountKillerSolutions(const CageTable& table, int limit = 2);
+// have none. With a node limit the search may give up (a layout maker can
+// afford to pass over the rare layout that takes long to settle).
+KillerSolutions CountKillerSolutions(const CageTable& table, int limit = 2, long nodeLimit = 0);
 
 }  // namespace gridmoor

@@ -147,6 +147,31 @@ for args in "--bogus" "--kind 7" "--kind" "$work/missing.txt" "$work"; do
     [[ -z $out ]] || fail "usage error for '$args' still graded: $out"
 done
 
+# Killer layouts: shape string, tab, totals list (spaces after the commas
+# or not), further fields ignored; answered like the other kinds.
+killer=$'1D21DD212121D2165631D6334784334E416318434164433376343344724434435231276344181D244\t22,17,6,11,17,18,17,9,15,18,17,15,12,8,12,14,18,6,17,13,4,16,10,19,11,8,24,8,8,15,'
+killer2=$'521DD216341D21D24E523165D2E4372441641852523431643E3E1837244E412B21D241D241DD21212\t7, 18, 23, 16, 14, 19, 23, 19, 18, 10, 10, 16, 13, 26, 9, 23, 16, 3, 19, 24, 15, 10, 11, 25, 14, 4,\tnote'
+run "$killer"$'\n'"$killer2"$'\n' --killer --order
+expect_rc 0 "killer layouts"
+[[ $(field_count "$out") == "3 " ]] || fail "killer --order: expected 3 tab-separated fields, got: $out"
+zeros=$(printf '%081d' 0)
+while IFS=$'\t' read -r grade grid order; do
+    [[ $grade != "Not possible !" ]] || fail "stored killer layout not completed: $grid"
+    problem=$(check_solution "$grid" "$zeros")
+    [[ -z $problem ]] || fail "killer grid $grid: $problem"
+    [[ $(tr ',' '\n' <<<"$order" | sort -n | uniq | wc -l) == 81 ]] || fail "killer order does not list 81 cells: $order"
+done <<<"$out"
+
+# A bad killer line is named; the next is still graded. Impossible totals
+# are not malformed: they are graded "Not possible !".
+run "${killer/22,17,/22,}"$'\n'"${killer/22,17,6,/21,17,6,}"$'\n'"$killer"$'\n' --killer
+expect_rc 1 "killer line with a total missing"
+[[ $err == "line 1: "*"30 cages but 29 totals"* ]] || fail "killer line with a total missing: $err"
+[[ $(cut -f1 <<<"$out") == $'Not possible !\n'* && $(wc -l <<<"$out") == 2 ]] ||
+    fail "killer totals adding up to 404 should be graded Not possible !: $out"
+run "$killer"$'\n' --killer --kind 9
+expect_rc 2 "--killer with --kind"
+
 # Output that cannot be written is an error, not a silent success.
 if [[ -w /dev/full ]]; then
     printf '%s\n' "$easy" | "$solve" >/dev/full 2>"$work/err"
