@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "killer/layout_maker.h"
 #include "killer_fixture.h"
 
 namespace gridmoor {
@@ -108,6 +109,21 @@ TEST(CageLayout, AUShapedCageMetAsTwoArmsBecomesOneWithTheLowerNumber) {
     EXPECT_EQ(t.cage[2].labelCell, 1);  // the cell between the arms
     EXPECT_EQ(t.cage[3].labelCell, 3);
     ExpectConnectedGroups(t, codes);
+}
+
+// Cages of up to eight cells are often met as pieces that share several
+// cells before they are joined; each cell must still be listed once.
+TEST(CageLayout, GrownLayoutsBuildIntoTheirConnectedGroups) {
+    std::mt19937_64 rng(3);
+    for (int i = 0; i < 100; ++i) {
+        const MadeLayout made = MakeRandomLayout(rng, {0, 1, 3, 3, 3, 2, 2, 1, 1, 0});
+        CageTable t;
+        const ShapeCodes codes = DecodeShapeString(made.shapes);
+        BuildCages(codes, t);
+        SCOPED_TRACE(made.shapes);
+        ExpectConnectedGroups(t, codes);
+        if (::testing::Test::HasFailure()) return;
+    }
 }
 
 TEST(CageLayout, ACellOfCodeFIsACageOfOneAndItsOwnLabel) {
