@@ -43,17 +43,25 @@ constexpr int kNoCage = -1;
 
 class KillerSearch {
 public:
-    KillerSearch(const CageTable& t, int limit, long nodeLimit) : limit_(limit), nodeLimit_(nodeLimit), sums_(Sums()) {
+    KillerSearch(const CageTable& t, int limit, long nodeLimit)
+        : limit_(limit), nodeLimit_(nodeLimit), sums_(Sums()), geo_(GeometryOf(Kind::Classic)) {
         cageOf_.fill(kNoCage);
         cages_ = t.cageCount;
-        for (int number = 1; number <= t.cageCount; ++number)
-            for (int cell : CellsOf(t.asBuilt[number])) cageOf_[cell] = static_cast<std::int8_t>(number - 1);
+        for (int number = 1; number <= t.cageCount; ++number) {
+            const Cage& c = t.asBuilt[number];
+            if (c.size > 9) impossible_ = true;
+            cageSize_[number - 1] = c.size;
+            for (int p = 0; p < c.size && p < 9; ++p) {
+                cageCells_[number - 1][p] = c.cells[p];
+                if (cageOf_[c.cells[p]] != kNoCage) impossible_ = true;  // a cell in two cages
+                cageOf_[c.cells[p]] = static_cast<std::int8_t>(number - 1);
+            }
+        }
         start_.value.fill(0);
+        start_.cand.fill(kDigits);
         for (int c = 0; c < cages_; ++c) {
-            start_.open[c] = static_cast<std::int8_t>(t.asBuilt[c + 1].size);
+            start_.open[c] = static_cast<std::int8_t>(cageSize_[c]);
             start_.missing[c] = t.asBuilt[c + 1].total;
-            // A cage that no set of different digits can fill has no solution.
-            if (!sums_.canMake(kDigits, start_.open[c], start_.missing[c])) impossible_ = true;
         }
     }
 
@@ -64,34 +72,35 @@ public:
 
 private:
     struct State {
-        std::array<Mask, 9> row{}, col{}, box{};
+        std::array<Mask, kKillerCells> cand;  // less the digits of the cell's row, column and box
         std::array<Mask, kMaxRealCages> cageUsed{};
         std::array<std::int8_t, kMaxRealCages> open{};
         std::array<std::int16_t, kMaxRealCages> missing{};
         KillerGrid value;
     };
 
-    Mask allowed(const State& st, int cell) const {
-        const int r = cell / 9, c = cell % 9, b = (r / 3) * 3 + c / 3;
-        Mask free = kDigits & ~(st.row[r] | st.col[c] | st.box[b]);
-        const int cage = cageOf_[cell];
-        if (cage == kNoCage) return free;
-        free &= ~st.cageUsed[cage];
+    // The digits a cell of the cage may still take: the other open cells,
+    // holding different unused digits among their own candidates, must
+    // make up the rest of the total.
+    Mask cageAllows(const State& st, int cage) const {
+        Mask pool = 0;
+        for (int p = 0; p < cageSize_[cage]; ++p) {
+            const int cell = cageCells_[cage][p];
+            if (st.value[cell] == 0) pool |= st.cand[cell];
+        }
+        pool &= ~st.cageUsed[cage];
         Mask fits = 0;
-        for (Mask m = free; m != 0; m &= m - 1) {
+        for (Mask m = pool; m != 0; m &= m - 1) {
             const int d = std::countr_zero(m);
-            const Mask rest = kDigits & ~st.cageUsed[cage] & ~Bit(d);
-            if (sums_.canMake(rest, st.open[cage] - 1, st.missing[cage] - d)) fits |= Bit(d);
+            if (sums_.canMake(pool & ~Bit(d), st.open[cage] - 1, st.missing[cage] - d)) fits |= Bit(d);
         }
         return fits;
     }
 
     void place(State& st, int cell, int d) const {
-        const int r = cell / 9, c = cell % 9, b = (r / 3) * 3 + c / 3;
         st.value[cell] = static_cast<std::int8_t>(d);
-        st.row[r] |= Bit(d);
-        st.col[c] |= Bit(d);
-        st.box[b] |= Bit(d);
+        for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)})
+            for (int i = 0; i < 9; ++i) st.cand[geo_.house[h][i]] &= ~Bit(d);
         const int cage = cageOf_[cell];
         if (cage == kNoCage) return;
         st.cageUsed[cage] |= Bit(d);
@@ -104,11 +113,14 @@ private:
             out_.gaveUp = true;
             return;
         }
+        std::array<Mask, kMaxRealCages> allows;
+        for (int c = 0; c < cages_; ++c)
+            if (st.open[c] > 0) allows[c] = cageAllows(st, c);
         std::array<Mask, kKillerCells> can{};
         int best = -1, fewest = 10;
         for (int cell = 0; cell < kKillerCells; ++cell) {
             if (st.value[cell] != 0) continue;
-            can[cell] = allowed(st, cell);
+            can[cell] = st.cand[cell] & (cageOf_[cell] == kNoCage ? kDigits : allows[cageOf_[cell]]);
             const int n = std::popcount(can[cell]);
             if (n == 0) return;
             if (n < fewest) {
@@ -132,11 +144,10 @@ private:
     // A digit missing from a house with one place left there is forced;
     // with none left the state is dead (false).
     bool forcedByHouse(const State& st, const std::array<Mask, kKillerCells>& can, int& cell, Mask& choices) const {
-        const Geometry& g = GeometryOf(Kind::Classic);
-        for (int h = 0; h < g.houseCount(false); ++h) {
+        for (int h = 0; h < geo_.houseCount(false); ++h) {
             Mask seenOnce = 0, seenTwice = 0, used = 0;
             for (int i = 0; i < 9; ++i) {
-                const int k = g.house[h][i];
+                const int k = geo_.house[h][i];
                 used |= Bit(st.value[k]);
                 seenTwice |= seenOnce & can[k];
                 seenOnce |= can[k];
@@ -147,8 +158,8 @@ private:
             if (single == 0) continue;
             const Mask d = single & (~single + 1);
             for (int i = 0; i < 9; ++i)
-                if (can[g.house[h][i]] & d) {
-                    cell = g.house[h][i];
+                if (can[geo_.house[h][i]] & d) {
+                    cell = geo_.house[h][i];
                     choices = d;
                     return true;
                 }
@@ -160,7 +171,10 @@ private:
     long nodeLimit_;
     long nodes_ = 0;
     const SumTable& sums_;
+    const Geometry& geo_;
     std::array<std::int8_t, kKillerCells> cageOf_{};
+    std::array<std::int8_t, kMaxRealCages> cageSize_{};
+    std::array<std::array<std::int8_t, 9>, kMaxRealCages> cageCells_{};
     int cages_ = 0;
     bool impossible_ = false;
     State start_;
