@@ -75,7 +75,6 @@ const std::pair<const char*, Grade> kGrades[] = {
     {"Moderate", Grade::Moderate},
     {"Difficult", Grade::Difficult},
     {"VeryDifficult", Grade::VeryDifficult},
-    {"NotPossible", Grade::NotPossible},
 };
 
 const bool kRegistered = [] {

@@ -185,6 +185,60 @@ TEST_P(KillerGolden, GradeGridAndHintOrder) {
 INSTANTIATE_TEST_SUITE_P(Layouts, KillerGolden, ::testing::ValuesIn(kGoldenRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
+std::string Totals(const std::vector<int>& totals) {
+    std::string text;
+    for (int t : totals) text += std::to_string(t) + ",";
+    return text;
+}
+
+// Cages that cannot hold their totals are no reason to read or write out
+// of bounds (the sanitizer build runs these): the run ends unsolved.
+TEST(KillerImpossibleTotals, EndNotPossible) {
+    std::vector<int> singles(81);
+    for (int cell = 0; cell < 81; ++cell) singles[cell] = (cell % 9 + cell / 9 * 3 + cell / 27) % 9 + 1;
+    std::vector<int> twelve = singles, fortyFive = singles;
+    twelve[40] = 12;
+    fortyFive[0] = 45;
+    std::vector<int> tenCells = {45};  // row 0 and the cell below its first
+    tenCells.insert(tenCells.end(), singles.begin() + 10, singles.end());
+    const std::string rowAndOne = "5DDDDDDD24" + std::string(71, 'F');
+    struct Case {
+        const char* name;
+        std::string shapes, totals;
+    } cases[] = {
+        {"a one-cell cage of 12", std::string(81, 'F'), Totals(twelve)},
+        {"a one-cell cage of 45", std::string(81, 'F'), Totals(fortyFive)},
+        {"a cage of ten cells", rowAndOne, Totals(tenCells)},
+        {"totals adding up to 404", "1DDDDDDD2" + std::string(72, 'F'),
+         Totals([&] {
+             std::vector<int> t = {44};
+             t.insert(t.end(), singles.begin() + 9, singles.end());
+             return t;
+         }())},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KillerState k = testing::LayoutState(c.shapes, c.totals);
+        SolveKiller(k);
+        EXPECT_EQ(KillerGradeOf(k), Grade::NotPossible);
+    }
+}
+
+// A full grid that keeps every house but breaks a cage is no solution.
+TEST(KillerSolved, NeedsEveryCageToHoldItsTotal) {
+    const KillerGoldenRun& run = kGoldenRuns[0];
+    KillerState k = testing::LayoutState(run.shapes, run.totals);
+    for (int cell = 0; cell < kKillerCells; ++cell) PlaceRecorded(k.grid, cell, run.solution[cell] - '0');
+    EXPECT_TRUE(KillerIsSolved(k));
+    // Rows 0 and 1 swapped: the houses still hold every digit once.
+    for (int c = 0; c < 9; ++c) {
+        WriteValue(k.grid, c, run.solution[9 + c] - '0');
+        WriteValue(k.grid, 9 + c, run.solution[c] - '0');
+    }
+    EXPECT_TRUE(HousesAreValid(k.grid));
+    EXPECT_FALSE(KillerIsSolved(k));
+}
+
 #ifdef GRIDMOOR_SLOW_BUILD
 constexpr int kLayouts = 40;
 #else
