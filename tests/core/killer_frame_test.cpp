@@ -171,6 +171,20 @@ TEST(CompactCages, SolvedCellsLeaveTheRealCagesWithTheirValues) {
     EXPECT_EQ(k.cages.cageOf[2], 1);
 }
 
+// The table holds every drawable real cage and a few hundred derived ones;
+// a derived cage beyond that is simply not appended.
+TEST(DerivedCages, BeyondTheTablesRoomAreNotAppended) {
+    KillerState k = OpenKiller();
+    for (int cell = 0; cell < 38; ++cell) AddCage(k, {cell}, 5);
+    const std::vector<std::int8_t> cells = {40, 41};
+    int appended = 0;
+    while (AppendDerivedCage(k, cells, 9) != 0) ++appended;
+    EXPECT_GE(appended, 200);
+    EXPECT_EQ(k.cages.workingCageCount, 38 + appended);
+    EXPECT_EQ(AppendDerivedCage(k, cells, 9), 0);
+    EXPECT_EQ(k.cages.workingCageCount, 38 + appended);
+}
+
 TEST(CageCombinations, ListEveryWayToMakeATotal) {
     struct Case {
         int n, t;
