@@ -6,6 +6,7 @@ set(GRIDMOOR_TABLE_NAMES
   9x9-difficult 9x9-moderate 9x9-easy 9x9-sudokux
   12x12-difficult 12x12-moderate 12x12-easy
   16x16-difficult 16x16-moderate 16x16-easy
+  killer-difficult killer-moderate killer-easy
 )
 set(table_files "")
 foreach(name IN LISTS GRIDMOOR_TABLE_NAMES)

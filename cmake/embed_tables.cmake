@@ -3,7 +3,9 @@
 # of string arrays, so the program carries its tables inside it.
 #   cmake -DTABLES_DIR=<dir> -DTABLE_NAMES=<a,b,...> -DOUTPUT=<file.cpp> -P embed_tables.cmake
 # A line with anything but 0-9 and A-G stops the build: it would otherwise
-# surface only when a player reaches that entry.
+# surface only when a player reaches that entry. A killer table's line is
+# a shape string (1-9, A-G), a tab and a totals list (digits, commas,
+# spaces).
 string(REPLACE "," ";" TABLE_NAMES "${TABLE_NAMES}")
 set(body "")
 set(index "")
@@ -23,7 +25,12 @@ foreach(name IN LISTS TABLE_NAMES)
     if(line STREQUAL "")
       continue()
     endif()
-    if(NOT line MATCHES "^[0-9A-G]+$")
+    if(name MATCHES "^killer-")
+      if(NOT line MATCHES "^[1-9A-G]+\t[0-9, ]+$")
+        message(FATAL_ERROR "${file}:${line_number}: a killer layout is a shape string, a tab and a totals list")
+      endif()
+      string(REPLACE "\t" "\\t" line "${line}")
+    elseif(NOT line MATCHES "^[0-9A-G]+$")
       message(FATAL_ERROR "${file}:${line_number}: only 0-9 and A-G may appear in an entry")
     endif()
     string(APPEND entries "    \"${line}\",\n")

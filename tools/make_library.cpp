@@ -30,6 +30,7 @@
 #include "engine/solve.h"
 #include "model/stored_tables.h"
 #include "model/table_profiles.h"
+#include "killer_tables.h"
 #include "solution_search.h"
 
 namespace {
@@ -275,9 +276,12 @@ void ReportShortfall(const TableSpec& t, const Made& made) {
 
 constexpr std::string_view kUsage =
     "usage: make-library [--seed N] [--out DIR] [--attempts N] [TABLE...]\n"
+    "       make-library --killer [--seed N] [--out DIR] [--attempts N] [TABLE...]\n"
     "Writes the stored puzzle tables (all, or the named ones, e.g. 9x9-easy)\n"
     "into DIR (default data/tables) and prints per table its count, range of\n"
-    "givens and grades. --attempts caps the candidates tried per table.\n";
+    "givens and grades. --attempts caps the candidates tried per table.\n"
+    "--killer writes the killer tables instead (killer-easy, killer-moderate,\n"
+    "killer-difficult) and prints their cage counts, cage sizes and grades.\n";
 
 }  // namespace
 
@@ -286,6 +290,7 @@ int main(int argc, char** argv) {
     std::filesystem::path out = "data/tables";
     long attemptLimit = 200000;
     std::set<std::string> only;
+    bool killer = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -295,6 +300,8 @@ int main(int argc, char** argv) {
             out = argv[++i];
         } else if (arg == "--attempts" && hasValue) {
             attemptLimit = std::stol(argv[++i]);
+        } else if (arg == "--killer") {
+            killer = true;
         } else if (arg == "-h" || arg == "--help") {
             std::cout << kUsage;
             return 0;
@@ -306,13 +313,20 @@ int main(int argc, char** argv) {
         }
     }
     for (const std::string& name : only)
-        if (std::none_of(Tables().begin(), Tables().end(), [&](const TableSpec& t) { return t.name == name; })) {
-            std::cerr << "make-library: no table named '" << name << "'\n";
+        if (killer ? !tools::IsKillerTable(name)
+                   : std::none_of(Tables().begin(), Tables().end(), [&](const TableSpec& t) { return t.name == name; })) {
+            std::cerr << "make-library: no " << (killer ? "killer " : "") << "table named '" << name << "'\n";
             return 2;
         }
 
     std::error_code ec;
     std::filesystem::create_directories(out, ec);
+    if (killer) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool made = tools::MakeKillerTables(seed, out, attemptLimit, only);
+        std::printf("%.1f s in all\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return made ? 0 : 1;
+    }
     bool allMade = true;
     const auto start = std::chrono::steady_clock::now();
     for (const TableSpec& t : Tables()) {

@@ -79,7 +79,10 @@ MadeLayout MakeRandomLayout(std::mt19937_64& rng, const CageSizeWeights& weights
     std::array<int, kKillerCells> order;
     std::iota(order.begin(), order.end(), 0);
     Shuffle(order, kKillerCells, rng);
-    int cages = 0;
+    std::array<int, kKillerCells> sizeOf{};   // by cage number
+    std::array<Mask, kKillerCells> digitsOf{};
+    std::array<int, kKillerCells> strays{};    // cells left alone although meant to grow
+    int cages = 0, strayCount = 0;
     for (int seed : order) {
         if (cageOf[seed] >= 0) continue;
         const int target = DrawSize(rng, weights);
@@ -96,7 +99,31 @@ MadeLayout MakeRandomLayout(std::mt19937_64& rng, const CageSizeWeights& weights
             cageOf[next] = cages;
             digits |= Bit(made.solution[next]);
         }
+        if (size == 1 && target > 1) strays[strayCount++] = seed;
+        sizeOf[cages] = size;
+        digitsOf[cages] = digits;
         ++cages;
+    }
+    // A cell that found no room to grow joins the smallest neighbouring
+    // cage that lacks its digit, so one-cell cages stay as rare as asked.
+    int largest = 1;
+    for (int size = 1; size <= 9; ++size)
+        if (weights[size] > 0) largest = size;
+    for (int i = 0; i < strayCount; ++i) {
+        const int cell = strays[i], r = cell / 9, c = cell % 9, own = cageOf[cell];
+        if (sizeOf[own] != 1) continue;  // another stray joined it meanwhile
+        int best = -1;
+        for (int next : {r > 0 ? cell - 9 : -1, r < 8 ? cell + 9 : -1, c > 0 ? cell - 1 : -1, c < 8 ? cell + 1 : -1}) {
+            if (next < 0) continue;
+            const int cage = cageOf[next];
+            if (sizeOf[cage] >= largest || (digitsOf[cage] & Bit(made.solution[cell]))) continue;
+            if (best < 0 || sizeOf[cage] < sizeOf[best]) best = cage;
+        }
+        if (best < 0) continue;
+        cageOf[cell] = best;
+        ++sizeOf[best];
+        digitsOf[best] |= Bit(made.solution[cell]);
+        sizeOf[own] = 0;
     }
     ShapeCodes codes{};
     for (int cell = 0; cell < kKillerCells; ++cell) {

@@ -31,7 +31,10 @@ std::string_view StoredTableName(Kind kind, int difficultyLevel) {
 
 std::span<const std::string_view> StoredTable(Kind kind, int difficultyLevel) {
     const std::string_view name = StoredTableName(kind, difficultyLevel);
-    if (name.empty()) return {};
+    return name.empty() ? std::span<const std::string_view>{} : EmbeddedTable(name);
+}
+
+std::span<const std::string_view> EmbeddedTable(std::string_view name) {
     for (std::size_t i = 0; i < detail::kEmbeddedTableCount; ++i)
         if (detail::kEmbeddedTables[i].name == name) return detail::kEmbeddedTables[i].entries;
     return {};

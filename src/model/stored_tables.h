@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stored puzzle tables, built into the program from data/tables at
-// build time (one entry a line there).
+// build time (one entry a line there). The killer tables hold layouts in
+// text form instead (see killer/killer_library.h).
 //
 // An entry is one character per cell in reading order: '0' for an empty
 // cell, '1'–'9' for 1–9 and, on the 12 × 12 and 16 × 16, 'A' = 10 up to
@@ -23,6 +24,10 @@ std::string_view StoredTableName(Kind kind, int difficultyLevel);
 
 // The entries of that table; empty where the kind has no such table.
 std::span<const std::string_view> StoredTable(Kind kind, int difficultyLevel);
+
+// The entries of the table built from data/tables/NAME.txt; empty when
+// there is none.
+std::span<const std::string_view> EmbeddedTable(std::string_view name);
 
 namespace detail {
 struct EmbeddedTable {

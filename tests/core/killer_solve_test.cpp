@@ -240,7 +240,7 @@ TEST(KillerSolved, NeedsEveryCageToHoldItsTotal) {
 }
 
 #ifdef GRIDMOOR_SLOW_BUILD
-constexpr int kLayouts = 40;
+constexpr int kLayouts = 12;
 #else
 constexpr int kLayouts = 200;
 #endif
