@@ -27,9 +27,11 @@ TipBox::TipBox(Program& program) : program_(program) {
     SetBackground(*this, kLightCyan);
 
     focusBox_ = new FocusBox(this);
-    text1_ = new QLabel(QString(), this);
+    // A welcome, and what a new player does not find by looking.
+    text1_ = new QLabel(QStringLiteral("Welcome to Gridmoor. Choose a grid on the menu, then press Make Puzzle."),
+                        this);
     text1_->setObjectName(QStringLiteral("Text1"));
-    text2_ = new QLabel(QString(), this);
+    text2_ = new QLabel(QStringLiteral("Help > Allow Hints turns on hints; Ctrl-A shows the notepad."), this);
     text2_->setObjectName(QStringLiteral("Text2"));
     for (QLabel* text : {text1_, text2_}) {
         text->setFont(Verdana(11.25));

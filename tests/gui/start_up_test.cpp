@@ -2,6 +2,7 @@
 // From the program's start to the main menu: the notice, its check box, the
 // splash screen, and what the settings file says about them.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -33,6 +34,22 @@ private slots:
         QVERIFY(!program->Splash().isVisible());
         QVERIFY(!program->MainMenu().isVisible());
         QCOMPARE(program->Notice().focusWidget()->objectName(), QString("FocusBox"));
+    }
+
+    // Two short texts a player can read whole: a welcome and a tip.
+    void theNoticeWelcomesAndGivesATip() {
+        TemporaryHome home;
+        TestProgram program;
+        program->Start();
+        Settle();
+        const QLabel& welcome = Child<QLabel>(program->Notice(), "Text1");
+        const QLabel& tip = Child<QLabel>(program->Notice(), "Text2");
+        QVERIFY(welcome.text().startsWith("Welcome to Gridmoor"));
+        QCOMPARE(tip.text(), QString("Help > Allow Hints turns on hints; Ctrl-A shows the notepad."));
+        for (const QLabel* text : {&welcome, &tip}) {
+            QVERIFY(text->isVisible());
+            QVERIFY2(text->heightForWidth(text->width()) <= text->height(), qPrintable(text->text()));
+        }
     }
 
     void tickingDontShowAgainGoesStraightToTheSplashNextTime() {
