@@ -32,6 +32,9 @@ const KindLook& LookOf(int kindCode) {
     return kLooks[2];
 }
 
+// A warm yellow: clear of the light cyan of a Sudoku X diagonal, and both
+// the blue of an entry and the red of a wrong one read well on it.
+const QColor kCurrentCell(255, 228, 130);
 const QColor kCellLine(150, 160, 170);
 const QColor kBoxLine(40, 48, 56);
 const QColor kPencil(70, 84, 100);
@@ -42,6 +45,8 @@ bool OnDiagonal(const GridVariant& v, int cell) {
 }
 
 // Entry boxes and notepads paint the Base role, labels the Window role.
+// Palettes only: a style sheet on a cell would stop later palette changes
+// from showing.
 void SetCellBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Base, colour);
@@ -61,6 +66,9 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         auto* box = new QLabel(this);
         box->setObjectName(QString("Box_%1").arg(cell));
         box->setAlignment(Qt::AlignCenter);
+        QPalette black = box->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        box->setPalette(black);
         QFont givenFont = font;
         givenFont.setWeight(QFont::DemiBold);
         box->setFont(givenFont);
@@ -90,8 +98,7 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         notepad->hide();
         notepads_.push_back(notepad);
     }
-    shadeEntriesAndGivens(false);
-    shadeNotepads(false);
+    for (int cell = 0; cell < cells(); ++cell) paintCell(cell);
 }
 
 int GridBoard::cellOf(const QWidget* child) const {
@@ -100,17 +107,29 @@ int GridBoard::cellOf(const QWidget* child) const {
     return -1;
 }
 
-void GridBoard::shadeEntriesAndGivens(bool sudokuX) {
-    for (int cell = 0; cell < cells(); ++cell) {
-        const QColor colour = sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white;
-        SetCellBackground(entries_[cell], colour);
-        SetCellBackground(givens_[cell], colour);
-    }
+void GridBoard::setSudokuX(bool sudokuX) {
+    sudokuX_ = sudokuX;
+    for (int cell = 0; cell < cells(); ++cell) paintCell(cell);
 }
 
-void GridBoard::shadeNotepads(bool sudokuX) {
-    for (int cell = 0; cell < cells(); ++cell)
-        SetCellBackground(notepads_[cell], sudokuX && OnDiagonal(variant_, cell) ? kLightCyan : Qt::white);
+void GridBoard::setCurrentCell(int cell) {
+    if (cell == currentCell_) return;
+    const int previous = currentCell_;
+    currentCell_ = cell;
+    if (previous >= 0) paintCell(previous);
+    if (cell >= 0) paintCell(cell);
+}
+
+QColor GridBoard::cellBackground(int cell) const {
+    if (cell == currentCell_) return kCurrentCell;
+    return sudokuX_ && OnDiagonal(variant_, cell) ? kLightCyan : QColor(Qt::white);
+}
+
+void GridBoard::paintCell(int cell) {
+    const QColor colour = cellBackground(cell);
+    for (QWidget* box : {static_cast<QWidget*>(entries_[cell]), static_cast<QWidget*>(givens_[cell]),
+                         static_cast<QWidget*>(notepads_[cell])})
+        SetCellBackground(box, colour);
 }
 
 int GridBoard::designPointSize() const { return LookOf(variant_.kindCode).points; }

@@ -32,9 +32,19 @@ public:
     QPlainTextEdit* notepad(int cell) const { return notepads_[cell]; }
     int cellOf(const QWidget* child) const;
 
-    // Light cyan on the diagonal cells when `sudokuX`, white otherwise.
-    void shadeEntriesAndGivens(bool sudokuX);
-    void shadeNotepads(bool sudokuX);
+    // The cells' backgrounds, the same for a cell's entry box, given label
+    // and notepad box: light cyan on both diagonals while `sudokuX`, white
+    // elsewhere, and the current cell — where typing goes — in a colour of
+    // its own that neither shading nor red or blue text is mistaken for.
+    void setSudokuX(bool sudokuX);
+    bool sudokuX() const { return sudokuX_; }
+    // -1: no cell is current.
+    void setCurrentCell(int cell);
+    int currentCell() const { return currentCell_; }
+    QColor cellBackground(int cell) const;
+
+    // The square of a cell, lines included, in board coordinates.
+    QRect cellRect(int cell) const;
 
     // An entry box's font relative to the kind's size (blank-grid entry on
     // the 9 × 9 can make it smaller).
@@ -51,8 +61,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QRect cellRect(int cell) const;
     void placeCell(int cell);
+    void paintCell(int cell);
     void applyEntryFont(int cell);
 
     const GridVariant& variant_;
@@ -60,6 +70,8 @@ private:
     std::vector<QLabel*> givens_;
     std::vector<QPlainTextEdit*> notepads_;
     std::vector<int> entryPoints_;
+    bool sudokuX_ = false;
+    int currentCell_ = -1;
     int cellSize_ = 0;
     QPoint origin_;
 };

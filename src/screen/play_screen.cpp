@@ -268,6 +268,7 @@ void PlayScreen::StartUp() {
         board_->given(cell)->hide();
         board_->notepad(cell)->hide();
     }
+    board_->setSudokuX(false);
     state_.puzzleInProgress = false;
     OpenLibraryScreen(library_, rng_);
     undo_.Clear();
@@ -287,6 +288,10 @@ void PlayScreen::StartUp() {
     SetHelpFromFlags(false);
     makePuzzle_->setFocus();
 }
+
+// The diagonals are shaded exactly while the shared flag makes the puzzle
+// on this screen a Sudoku X.
+void PlayScreen::ShadeSudokuX() { board_->setSudokuX(state_.sudokuXFlag && variant_.sudokuXOffered); }
 
 // "Hint" and the Help checks follow the shared flags.
 void PlayScreen::SetHelpFromFlags(bool enableHint) {
@@ -340,10 +345,7 @@ void PlayScreen::MakePuzzle() {
 
     puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
     for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
-    if (variant_.sudokuXOffered) {
-        board_->shadeEntriesAndGivens(state_.sudokuXFlag);
-        board_->shadeNotepads(state_.sudokuXFlag);
-    }
+    ShadeSudokuX();
     completionShown_ = false;
     notepadUpdatePending_ = false;
     makePuzzle_->setEnabled(false);
@@ -475,7 +477,6 @@ void PlayScreen::ShowGrid() {
         QLineEdit* entry = board_->entry(cell);
         if (puzzle_.givenFlags[cell] == -1) {
             given->setText(ToQString(SymbolText(variant_.kindCode, state_.symbolMode, puzzle_.gridValues[cell])));
-            given->setStyleSheet(QStringLiteral("color: black"));
             given->show();
             entry->hide();
             entry->clear();

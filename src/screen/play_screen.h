@@ -86,6 +86,7 @@ private:
     void SolveAndShow();
     void ShowGrid();
     void SetHelpFromFlags(bool enableHint);
+    void ShadeSudokuX();
     bool AskToSave(bool offerCancel, int leftNormal, int leftMaximised);
     bool UnsavedWork() const;
     bool GridFull() const;

@@ -93,7 +93,7 @@ void PlayScreen::AnswerSudokuX(bool sudokuX) {
     if (!xorNot_->isVisible()) return;
     state_.sudokuXFlag = sudokuX;
     xorNot_->hide();
-    board_->shadeEntriesAndGivens(sudokuX);
+    ShadeSudokuX();
     if (sudokuX) quietChange_ = true;
     board_->entry(0)->setFocus();
 }
@@ -120,7 +120,6 @@ void PlayScreen::CancelEntry() {
     xorNot_->hide();
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         QLabel* given = board_->given(cell);
-        given->setStyleSheet(QStringLiteral("color: black"));
         given->clear();
         given->show();
         board_->entry(cell)->clear();

@@ -59,8 +59,14 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
     if (cell < 0) return QMainWindow::eventFilter(watched, event);
     const bool isEntry = watched == board_->entry(cell);
     if (event->type() == QEvent::FocusIn) {
+        board_->setCurrentCell(cell);
         if (isEntry) OnEntryFocused(cell);
         else OnNotepadFocused(cell);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        // A menu or a dialog over the window leaves the cell current.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) board_->setCurrentCell(-1);
     }
     if (event->type() == QEvent::KeyPress) {
         const KeyStroke key = KeyStrokeOf(*static_cast<QKeyEvent*>(event));

@@ -125,7 +125,7 @@ void PlayScreen::Restore(const PuzzleFile& file) {
     }
     puzzle_.solveOrder = file.solveOrder;
     RecountSolveOrder();
-    if (variant_.sudokuXOffered) board_->shadeEntriesAndGivens(state_.sudokuXFlag);
+    ShadeSudokuX();
 
     ResetNotepad();
     const int entryLength = MaxEntryLength(variant_.kindCode, state_.symbolMode);

@@ -155,7 +155,6 @@ void PlayScreen::WriteNotepad() {
         notepad->setPlainText(ToQString(NotepadText(puzzle_.candidates[cell], variant_.kindCode, state_.symbolMode)));
         board_->layOutNotepad(cell);
     }
-    board_->shadeNotepads(state_.sudokuXFlag && variant_.sudokuXOffered);
 }
 
 void PlayScreen::ClearNotepad() {

@@ -13,6 +13,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <map>
 
 #include "app/mainscreen.h"
 #include "engine/puzzle_text.h"
@@ -36,6 +38,26 @@ QString SymbolOf(int kindCode, SymbolMode mode, int value) {
     const std::string_view text = SymbolText(kindCode, mode, value);
     return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
 }
+
+// The colour that fills most of each cell, as the player sees the board.
+std::vector<QColor> CellColours(GridBoard& board) {
+    const QImage image = board.grab().toImage();
+    std::vector<QColor> colours;
+    for (int cell = 0; cell < board.cells(); ++cell) {
+        const QRect inner = board.cellRect(cell).adjusted(4, 4, -4, -4);
+        std::map<QRgb, int> seen;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x) ++seen[image.pixel(x, y)];
+        const auto most = std::max_element(seen.begin(), seen.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        colours.push_back(QColor(most->first));
+    }
+    return colours;
+}
+
+bool OnADiagonal(int n, int cell) { return cell / n == cell % n || cell / n + cell % n == n - 1; }
+
+const QColor kCyan(192, 255, 255);
 
 // File dialogs answered from a list; an empty answer is a cancel.
 class ScriptedFiles : public FileDialogs {
@@ -161,6 +183,94 @@ private slots:
         QVERIFY(givens > 0 && givens < on.cells());
         QVERIFY(!on.home.SettingsBytes().isEmpty());
         QVERIFY2(!Child<QWidget>(*on.screen, "PuzzleGrade").isVisible(), "a library puzzle shows no grade");
+    }
+
+    // Exactly the diagonal cells are light cyan while the puzzle is a
+    // Sudoku X, and none otherwise, whatever led there.
+    void sudokuXShadingFollowsThePuzzle_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::newRow("6") << 6;
+        QTest::newRow("9") << 9;
+    }
+    void sudokuXShadingFollowsThePuzzle() {
+        QFETCH(int, kindCode);
+        OnScreen on(kindCode);
+        const auto expectShading = [&](bool sudokuX, const char* after) {
+            on.screen->setFocus();  // no current cell to colour
+            const std::vector<QColor> colours = CellColours(on.board());
+            for (int cell = 0; cell < on.cells(); ++cell) {
+                const QColor expected = sudokuX && OnADiagonal(kindCode, cell) ? kCyan : QColor(Qt::white);
+                if (colours[cell] != expected)
+                    return QString("after %1, cell %2 is %3").arg(after).arg(cell).arg(colours[cell].name());
+            }
+            return QString();
+        };
+        on.Make("SudokuXOption");
+        QCOMPARE(expectShading(true, "Sudoku X"), QString());
+        Child<QPushButton>(*on.screen, "NotepadLabel").click();
+        QCOMPARE(expectShading(true, "showing the notepad"), QString());
+        Child<QPushButton>(*on.screen, "NotepadLabel").click();
+        on.files->answers << on.folder.filePath("x");
+        QVERIFY(on.screen->Save());
+
+        on.Make("EasyOption");
+        QCOMPARE(expectShading(false, "a plain puzzle"), QString());
+        Child<QPushButton>(*on.screen, "NotepadLabel").click();
+        QCOMPARE(expectShading(false, "a plain puzzle's notepad"), QString());
+
+        on.files->answers << on.folder.filePath("x") + ToQString(VariantOf(kindCode)->fileExtension);
+        WhenModal([](QWidget& query) { Child<QPushButton>(query, "NoButton").click(); });
+        on.screen->Open();
+        Settle();
+        QCOMPARE(expectShading(true, "opening a Sudoku X"), QString());
+        on.type(on.openCells().front(), "1");
+        on.action("Restart").trigger();
+        Settle();
+        QCOMPARE(expectShading(true, "Restart"), QString());
+
+        on.files->answers << on.folder.filePath("x");
+        WhenModal([](QWidget& exists) { Child<QPushButton>(exists, "YesButton").click(); });
+        QVERIFY(on.screen->Save());
+        on.Make("BlankGridOption");
+        QCOMPARE(expectShading(false, "a blank grid"), QString());
+        Child<QPushButton>(*on.screen, "XorNotYes").click();
+        QCOMPARE(expectShading(true, "Sudoku X ? Yes"), QString());
+        Child<QPushButton>(*on.screen, "EntryCancel").click();
+        QCOMPARE(expectShading(true, "Cancel"), QString());
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotNo").click();
+        QCOMPARE(expectShading(false, "Sudoku X ? No"), QString());
+    }
+
+    // The cell typing goes to stands out from white, from the diagonals'
+    // cyan, and keeps a red wrong entry readable.
+    void theCurrentCellIsMarked() {
+        OnScreen on(9);
+        on.Make("SudokuXOption");
+        QApplication::setActiveWindow(on.screen);  // focus events need an active window
+        QVERIFY(QTest::qWaitForWindowActive(on.screen));
+        const std::vector<int> open = on.openCells();
+        int plain = -1, diagonal = -1;
+        for (int cell : open) (OnADiagonal(9, cell) ? diagonal : plain) = cell;
+        QVERIFY(plain >= 0 && diagonal >= 0);
+        for (int cell : {plain, diagonal}) {
+            const QColor before = CellColours(on.board())[cell];
+            on.entry(cell).setFocus();
+            const QColor marked = CellColours(on.board())[cell];
+            QVERIFY2(marked != before && marked != kCyan && marked != QColor(Qt::white), qPrintable(marked.name()));
+            QCOMPARE(on.board().currentCell(), cell);
+        }
+        on.type(plain, QString::number(on.puzzle().gridValues[plain] % 9 + 1));
+        on.screen->Check();  // the entry turns red, the focus leaves the grid
+        const QColor left = CellColours(on.board())[plain];
+        QCOMPARE(left, QColor(Qt::white));
+        on.entry(plain).setFocus();
+        const QColor marked = CellColours(on.board())[plain];
+        const QColor red = on.entry(plain).palette().color(QPalette::Text);
+        QCOMPARE(red, QColor(220, 0, 0));
+        // Red on the mark keeps a contrast a reader can see.
+        QVERIFY(std::abs(marked.lightness() - red.lightness()) > 80);
+        QCOMPARE(CellColours(on.board())[diagonal], kCyan);
     }
 
     void cancellingTheQuestionsLeavesThePuzzle() {
