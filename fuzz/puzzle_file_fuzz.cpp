@@ -21,6 +21,7 @@ public:
     void SetFontSize(double) override {}
     void SetBold(bool) override {}
     void SetItalic(bool) override {}
+    int TextWidth(std::string_view text) const override { return static_cast<int>(text.size()) * 100; }
     void Line(int, int, int, int) override {}
     void Box(int, int, int, int) override {}
     void FilledBox(int, int, int, int, Rgb) override {}

@@ -6,15 +6,23 @@
 
 namespace gridmoor {
 
+namespace {
+
+// Square ends and corners: a line stops where it is meant to, and no end
+// pokes out where lines meet.
+QPen LinePen(int pixels) { return QPen(Qt::black, pixels, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin); }
+
+}  // namespace
+
 PainterCanvas::PainterCanvas(QPainter& painter, double dotsPerInch)
     : painter_(painter), scale_(dotsPerInch / 1440.0), font_(QStringLiteral("Arial")) {
     font_.setPointSizeF(10);
-    painter_.setPen(QPen(Qt::black, 1));
+    painter_.setPen(LinePen(1));
     painter_.setBrush(Qt::NoBrush);
     ApplyFont();
 }
 
-void PainterCanvas::SetLineWidth(int pixels) { painter_.setPen(QPen(Qt::black, pixels)); }
+void PainterCanvas::SetLineWidth(int pixels) { painter_.setPen(LinePen(pixels)); }
 
 void PainterCanvas::SetFontName(std::string_view name) {
     font_.setFamily(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
@@ -41,6 +49,11 @@ void PainterCanvas::ApplyFont() {
     QFont scaled = font_;
     scaled.setPixelSize(std::max(1, qRound(font_.pointSizeF() * 20 * scale_)));
     painter_.setFont(scaled);
+}
+
+int PainterCanvas::TextWidth(std::string_view text) const {
+    const QFontMetricsF metrics(painter_.font());
+    return qRound(metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<int>(text.size()))) / scale_);
 }
 
 void PainterCanvas::Line(int x1, int y1, int x2, int y2) {

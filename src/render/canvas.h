@@ -35,7 +35,10 @@ public:
     virtual void SetBold(bool bold) = 0;
     virtual void SetItalic(bool italic) = 0;
 
-    // A black line from one point to the other.
+    // The width of `text` in the current font, in twips.
+    virtual int TextWidth(std::string_view text) const = 0;
+
+    // A black line from one point to the other, ending square at its ends.
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // The black outline of a rectangle.
     virtual void Box(int x, int y, int width, int height) = 0;

@@ -8,125 +8,47 @@
 namespace gridmoor {
 namespace {
 
-// Where a cell's text starts across: the first rule that holds gives h.
-// "Text" tests look at the text drawn, "value" tests at the cell's value.
-enum class ModeIs { Any, Letters, Mixed, Numbers };
-enum class When { Always, TextIs1, TextIsI, ValueIs1, ValueIs9, ValueBelow10, ValueFrom10 };
-
-struct OffsetRule {
-    ModeIs mode = ModeIs::Any;
-    When when = When::Always;
-    int h = 0;
-};
-
-struct TextPlace {
-    int v = 0;  // down from the cell's top edge
-    std::array<OffsetRule, 6> rules{};  // up to and including the first Always/Any rule
-};
-
-constexpr TextPlace Fixed(int h, int v) { return {v, {{{ModeIs::Any, When::Always, h}}}}; }
-// A small grid's solution: one offset for numbers, another for letters.
-constexpr TextPlace NumbersLetters(int numbers, int letters, int v) {
-    return {v, {{{ModeIs::Letters, When::Always, letters}, {ModeIs::Any, When::Always, numbers}}}};
-}
-
 struct Layout {
     int kindCode;
-    int cell;                 // side of a cell
-    int left, top;            // the grid's top-left corner
-    double fontSize;          // Arial, bold
-    int shading;              // side of the Sudoku X square from X + 30, Y + 30; 0: none
-    int nearTop, nearLeft;    // second line of the top row / the left column
-    int farRow, farCol;       // second line of the last row of a band / last column of a stack
-    int borderLength;         // of every second line
-    int solutionNearLength;   // of the top and left second lines of a solution; 0: borderLength
-    TextPlace puzzle;
-    TextPlace solution;
+    int cell;               // side of a cell
+    int left, top;          // the grid's top-left corner
+    double fontSize;        // Arial, bold
+    int shading;            // side of the Sudoku X square from X + 30, Y + 30; 0: none
+    int puzzleDown;         // the text's top below the cell's top edge: a puzzle's givens
+    int solutionDown;       //   and a solution's values
+    int lineWidth;          // of the cell lines, in device pixels
+    int border;             // of a box border, in twips
 };
 
 constexpr int kShadingInset = 30;
 
-// Printed page, in twips from the printable area's top-left corner.
+// Printed page, in twips from the printable area's top-left corner: cell
+// lines in the width printers draw a firm line with, box borders four times
+// as wide.
 constexpr std::array<Layout, 5> kPage{{
-    {4, 900, 4000, 2500, 24, 0, 30, 30, 880, 880, 900, 0, Fixed(300, 150), Fixed(180, 150)},
-    {6, 900, 3000, 2500, 24, 870, 30, 30, 880, 880, 900, 0, Fixed(300, 150), Fixed(180, 150)},
-    {9, 600, 3000, 2500, 16, 540, 20, 20, 580, 580, 600, 0, Fixed(180, 100), Fixed(140, 100)},
-    {12, 600, 2400, 2400, 16, 0, 20, 20, 580, 580, 600, 0,
-     {100, {{{ModeIs::Any, When::TextIs1, 180},
-             {ModeIs::Any, When::TextIsI, 220},
-             {ModeIs::Letters, When::Always, 140},
-             {ModeIs::Any, When::ValueBelow10, 160},
-             {ModeIs::Mixed, When::Always, 140},
-             {ModeIs::Any, When::Always, 50}}}},
-     {100, {{{ModeIs::Letters, When::ValueIs9, 240},
-             {ModeIs::Letters, When::Always, 140},
-             {ModeIs::Mixed, When::ValueFrom10, 140},
-             {ModeIs::Mixed, When::Always, 160},
-             {ModeIs::Any, When::ValueBelow10, 140},
-             {ModeIs::Any, When::Always, 20}}}}},
-    {16, 600, 1200, 1200, 16, 0, 20, 20, 580, 580, 600, 0,
-     {100, {{{ModeIs::Any, When::TextIs1, 180},
-             {ModeIs::Any, When::TextIsI, 220},
-             {ModeIs::Letters, When::Always, 140},
-             {ModeIs::Any, When::ValueBelow10, 180},
-             {ModeIs::Mixed, When::Always, 140},
-             {ModeIs::Any, When::Always, 90}}}},
-     {100, {{{ModeIs::Letters, When::ValueIs9, 240},
-             {ModeIs::Letters, When::Always, 140},
-             {ModeIs::Mixed, When::ValueFrom10, 140},
-             {ModeIs::Mixed, When::Always, 160},
-             {ModeIs::Any, When::ValueBelow10, 140},
-             {ModeIs::Any, When::Always, 20}}}}},
+    {4, 900, 4000, 2500, 24, 0, 150, 150, 6, 30},
+    {6, 900, 3000, 2500, 24, 870, 150, 150, 6, 30},
+    {9, 600, 3000, 2500, 16, 540, 100, 100, 6, 30},
+    {12, 600, 2400, 2400, 16, 0, 100, 100, 6, 30},
+    {16, 600, 1200, 1200, 16, 0, 100, 100, 6, 30},
 }};
 
-// Clipboard picture, in twips from its top-left corner.
+// Clipboard picture, in twips from its top-left corner: cell lines one
+// pixel wide, box borders three.
 constexpr std::array<Layout, 5> kPicture{{
-    {4, 900, 0, 0, 24, 0, 30, 30, 890, 880, 900, 0, Fixed(280, 180), NumbersLetters(200, 260, 180)},
-    {6, 900, 0, 0, 24, 870, 30, 30, 890, 880, 900, 0, Fixed(280, 180), NumbersLetters(180, 240, 150)},
-    {9, 700, 0, 0, 20, 640, 20, 30, 680, 680, 680, 670, Fixed(200, 100), NumbersLetters(100, 200, 100)},
-    {12, 700, 0, 0, 20, 0, 20, 30, 680, 685, 680, 0,
-     {100, {{{ModeIs::Any, When::TextIs1, 240},
-             {ModeIs::Any, When::TextIsI, 280},
-             {ModeIs::Any, When::ValueBelow10, 200},
-             {ModeIs::Mixed, When::Always, 180},
-             {ModeIs::Any, When::Always, 120}}}},
-     {100, {{{ModeIs::Letters, When::ValueIs9, 280},
-             {ModeIs::Letters, When::Always, 180},
-             {ModeIs::Mixed, When::ValueFrom10, 180},
-             {ModeIs::Any, When::ValueIs1, 50},
-             {ModeIs::Any, When::ValueBelow10, 90},
-             {ModeIs::Any, When::Always, -30}}}}},
-    {16, 500, 0, 0, 16, 0, 20, 30, 485, 485, 480, 0,
-     {80, {{{ModeIs::Any, When::TextIs1, 180},
-            {ModeIs::Any, When::TextIsI, 220},
-            {ModeIs::Letters, When::Always, 140},
-            {ModeIs::Any, When::ValueBelow10, 160},
-            {ModeIs::Mixed, When::Always, 140},
-            {ModeIs::Any, When::Always, 50}}}},
-     {80, {{{ModeIs::Letters, When::ValueIs9, 240},
-            {ModeIs::Letters, When::Always, 150},
-            {ModeIs::Mixed, When::ValueFrom10, 150},
-            {ModeIs::Any, When::ValueIs1, 50},
-            {ModeIs::Any, When::ValueBelow10, 90},
-            {ModeIs::Any, When::Always, -30}}}}},
+    {4, 900, 0, 0, 24, 0, 180, 180, 1, 45},
+    {6, 900, 0, 0, 24, 870, 180, 150, 1, 45},
+    {9, 700, 0, 0, 20, 640, 100, 100, 1, 45},
+    {12, 700, 0, 0, 20, 0, 100, 100, 1, 45},
+    {16, 500, 0, 0, 16, 0, 80, 80, 1, 45},
 }};
 
 constexpr std::array<int, 5> kPictureSize{3660, 5430, 6330, 8430, 8000};
 
-// Every rule list must end in a rule that always holds.
-constexpr bool EndsInAlways(const TextPlace& place) {
-    for (const OffsetRule& r : place.rules)
-        if (r.mode == ModeIs::Any && r.when == When::Always) return true;
-    return false;
-}
 constexpr bool TablesAreWhole() {
-    for (std::size_t i = 0; i < kPage.size(); ++i) {
-        const Layout* rows[] = {&kPage[i], &kPicture[i]};
-        for (const Layout* l : rows)
-            if (l->kindCode != kGridVariants[i].kindCode || !EndsInAlways(l->puzzle) ||
-                !EndsInAlways(l->solution))
-                return false;
-    }
+    for (std::size_t i = 0; i < kPage.size(); ++i)
+        if (kPage[i].kindCode != kGridVariants[i].kindCode || kPicture[i].kindCode != kGridVariants[i].kindCode)
+            return false;
     return true;
 }
 static_assert(TablesAreWhole(), "one row per plain kind, in the order of the grid variants");
@@ -135,31 +57,6 @@ const Layout* LayoutOf(const std::array<Layout, 5>& table, int kindCode) {
     for (const Layout& l : table)
         if (l.kindCode == kindCode) return &l;
     return nullptr;
-}
-
-bool Holds(const OffsetRule& r, SymbolMode mode, std::string_view text, int value) {
-    switch (r.mode) {
-        case ModeIs::Any: break;
-        case ModeIs::Letters: if (mode != SymbolMode::Letters) return false; break;
-        case ModeIs::Mixed: if (mode != SymbolMode::Mixed) return false; break;
-        case ModeIs::Numbers: if (mode != SymbolMode::Numbers) return false; break;
-    }
-    switch (r.when) {
-        case When::Always: return true;
-        case When::TextIs1: return text == "1";
-        case When::TextIsI: return text == "I";
-        case When::ValueIs1: return value == 1;
-        case When::ValueIs9: return value == 9;
-        case When::ValueBelow10: return value < 10;
-        case When::ValueFrom10: return value >= 10;
-    }
-    return false;
-}
-
-int Across(const TextPlace& place, SymbolMode mode, std::string_view text, int value) {
-    for (const OffsetRule& r : place.rules)
-        if (Holds(r, mode, text, value)) return r.h;
-    return 0;
 }
 
 // A number as the drawing surface writes it: a space in the place of the
@@ -176,8 +73,7 @@ std::string SolutionText(SymbolMode mode, int value) {
 
 struct CellText {
     std::string text;
-    int h;
-    int v;
+    int down;
 };
 
 std::optional<CellText> TextOf(const Layout& l, PrintChoice choice, const GridToDraw& grid, SymbolMode mode,
@@ -187,52 +83,51 @@ std::optional<CellText> TextOf(const Layout& l, PrintChoice choice, const GridTo
     if (value < 1 || value > n) return std::nullopt;
     if (choice == PrintChoice::Puzzle) {
         if (grid.givenFlags[static_cast<std::size_t>(cell)] == 0) return std::nullopt;
-        std::string text(SymbolText(grid.kindCode, mode, value));
-        const int h = Across(l.puzzle, mode, text, value);
-        return CellText{std::move(text), h, l.puzzle.v};
+        return CellText{std::string(SymbolText(grid.kindCode, mode, value)), l.puzzleDown};
     }
-    if (choice == PrintChoice::Solution) {
-        std::string text = SolutionText(mode, value);
-        const int h = Across(l.solution, mode, text, value);
-        return CellText{std::move(text), h, l.solution.v};
-    }
+    if (choice == PrintChoice::Solution) return CellText{SolutionText(mode, value), l.solutionDown};
     return std::nullopt;
 }
 
-// Line widths a picture sets in each cell; 0 leaves the width alone.
-struct Widths {
-    int outline = 0;
-    int border = 0;
-};
+// Every line once, across the whole grid, so no two pieces overlap or
+// leave a gap where lines cross: the cell lines, then each box border as one
+// solid band over them — inside the outer edge, astride an inner box edge.
+void DrawLines(Canvas& canvas, const Layout& l, const GridVariant& v) {
+    const int side = v.n * l.cell;
+    const int right = l.left + side, bottom = l.top + side, b = l.border;
+    canvas.SetLineWidth(l.lineWidth);
+    for (int i = 1; i < v.n; ++i) {
+        canvas.Line(l.left + i * l.cell, l.top, l.left + i * l.cell, bottom);
+        canvas.Line(l.left, l.top + i * l.cell, right, l.top + i * l.cell);
+    }
+    canvas.FilledBox(l.left, l.top, side, b, kBlack);
+    canvas.FilledBox(l.left, bottom - b, side, b, kBlack);
+    canvas.FilledBox(l.left, l.top + b, b, side - 2 * b, kBlack);
+    canvas.FilledBox(right - b, l.top + b, b, side - 2 * b, kBlack);
+    for (int col = v.boxCols; col < v.n; col += v.boxCols)
+        canvas.FilledBox(l.left + col * l.cell - b / 2, l.top + b, b, side - 2 * b, kBlack);
+    for (int row = v.boxRows; row < v.n; row += v.boxRows)
+        canvas.FilledBox(l.left + b, l.top + row * l.cell - b / 2, side - 2 * b, b, kBlack);
+}
 
-void DrawCells(Canvas& canvas, const Layout& l, PrintChoice choice, const GridToDraw& grid, Widths widths) {
+// Shading under the lines, text over them; each text centred across its
+// cell.
+void DrawGrid(Canvas& canvas, const Layout& l, PrintChoice choice, const GridToDraw& grid) {
     const GridVariant& v = *VariantOf(grid.kindCode);
     const SymbolMode mode = EffectiveMode(grid.kindCode, grid.symbolMode);
-    const bool shade = grid.sudokuX && v.sudokuXOffered && l.shading > 0;
-    const int nearLength =
-        choice == PrintChoice::Solution && l.solutionNearLength > 0 ? l.solutionNearLength : l.borderLength;
-    const int farLength = l.borderLength;
-
-    for (int row = 0; row < v.n; ++row) {
-        const int y = l.top + row * l.cell;
-        for (int col = 0; col < v.n; ++col) {
-            const int x = l.left + col * l.cell;
-            const int cell = row * v.n + col;
-            if (shade && (row == col || row + col == v.n - 1))
-                canvas.FilledBox(x + kShadingInset, y + kShadingInset, l.shading, l.shading, kLightCyanRgb);
-
-            if (widths.outline > 0) canvas.SetLineWidth(widths.outline);
-            canvas.Box(x, y, l.cell, l.cell);
-
-            if (widths.border > 0) canvas.SetLineWidth(widths.border);
-            if (row == 0) canvas.Line(x, y + l.nearTop, x + nearLength, y + l.nearTop);
-            if ((row + 1) % v.boxRows == 0) canvas.Line(x, y + l.farRow, x + farLength, y + l.farRow);
-            if (col == 0) canvas.Line(x + l.nearLeft, y, x + l.nearLeft, y + nearLength);
-            if ((col + 1) % v.boxCols == 0) canvas.Line(x + l.farCol, y, x + l.farCol, y + farLength);
-
-            if (std::optional<CellText> t = TextOf(l, choice, grid, mode, v.n, cell))
-                canvas.Text(x + t->h, y + t->v, t->text);
+    if (grid.sudokuX && v.sudokuXOffered && l.shading > 0)
+        for (int cell = 0; cell < v.cells(); ++cell) {
+            const int row = cell / v.n, col = cell % v.n;
+            if (row == col || row + col == v.n - 1)
+                canvas.FilledBox(l.left + col * l.cell + kShadingInset, l.top + row * l.cell + kShadingInset,
+                                 l.shading, l.shading, kLightCyanRgb);
         }
+    DrawLines(canvas, l, v);
+    for (int cell = 0; cell < v.cells(); ++cell) {
+        const std::optional<CellText> t = TextOf(l, choice, grid, mode, v.n, cell);
+        if (!t) continue;
+        const int across = (l.cell - canvas.TextWidth(t->text)) / 2;
+        canvas.Text(l.left + (cell % v.n) * l.cell + across, l.top + (cell / v.n) * l.cell + t->down, t->text);
     }
 }
 
@@ -257,14 +152,8 @@ void SetArialBold(Canvas& canvas, double size) {
 bool DrawPage(Canvas& canvas, PrintChoice choice, const GridToDraw& grid) {
     const Layout* l = Drawable(kPage, choice, grid);
     if (l == nullptr) return false;
-    if (choice == PrintChoice::Solution) {
-        canvas.SetFontSize(l->fontSize);
-        canvas.SetBold(true);
-    } else {
-        canvas.SetLineWidth(6);
-        SetArialBold(canvas, l->fontSize);
-    }
-    DrawCells(canvas, *l, choice, grid, Widths{});
+    SetArialBold(canvas, l->fontSize);
+    DrawGrid(canvas, *l, choice, grid);
     return true;
 }
 
@@ -274,7 +163,7 @@ bool DrawPicture(Canvas& canvas, PrintChoice choice, const GridToDraw& grid) {
     const int size = PictureSize(grid.kindCode);
     canvas.FilledBox(0, 0, size, size, kWhite);
     SetArialBold(canvas, l->fontSize);
-    DrawCells(canvas, *l, choice, grid, Widths{1, 2});
+    DrawGrid(canvas, *l, choice, grid);
     return true;
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page and the clipboard picture of the five plain kinds, drawn
-// through a Canvas. Both walk the cells row by row from the top-left and draw
-// in each cell, in this order: the Sudoku X shading, the outline, the box
-// borders as a second line just inside the cell edge, and the text. Only the
-// numbers differ, and they are kept per kind in two tables side by side.
+// through a Canvas, in this order: the Sudoku X shading of the diagonal
+// cells, the thin cell lines, the box borders as solid bands (each line and
+// band drawn once, across the whole grid), and the texts, each centred
+// across its cell. Only the numbers differ between the kinds and the two
+// media, and they are kept in two tables side by side.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +26,11 @@ struct GridToDraw {
     std::span<const std::int16_t> givenFlags;   // N×N: non-zero for a given cell
 };
 
-// The page of a Puzzle (the givens only), a Solution or a Blank Grid.
-// Puzzle and Blank Grid set the line width to 6 and the font to Arial bold at
-// the kind's size; Solution sets only the font size and bold and leaves the
-// rest as the canvas has it. False, with nothing drawn, for another kind, for
-// None, or when the grids are shorter than N×N.
+// The page of a Puzzle (the givens only), a Solution or a Blank Grid, all
+// three with cell lines 6 printer pixels wide and Arial bold at the kind's
+// size.
+// False, with nothing drawn, for another kind, for None, or when the grids
+// are shorter than N×N.
 bool DrawPage(Canvas& canvas, PrintChoice choice, const GridToDraw& grid);
 
 // The clipboard picture of a Puzzle or a Solution on a square canvas of

@@ -35,6 +35,9 @@ public:
     void SetFontSize(double points) override { Note("size " + std::to_string(static_cast<int>(points))); }
     void SetBold(bool bold) override { Note(bold ? "bold" : "not bold"); }
     void SetItalic(bool italic) override { Note(italic ? "italic" : "not italic"); }
+    // Every character as wide as every other.
+    int TextWidth(std::string_view text) const override { return kCharWidth * static_cast<int>(text.size()); }
+    static constexpr int kCharWidth = 100;
     void Line(int x1, int y1, int x2, int y2) override {
         Note("line");
         lines.push_back({x1, y1, x2, y2});
@@ -125,9 +128,9 @@ TEST(GridDrawing, APuzzleDrawsTheGivensOnlyOnPageAndPicture) {
     ASSERT_EQ(GivenCount(g), 28);
     struct Medium {
         bool (*draw)(Canvas&, PrintChoice, const GridToDraw&);
-        int left, top, cell, h, v;
+        int left, top, cell, h, v;  // h centres one character in the cell
     };
-    for (const Medium m : {Medium{DrawPage, 3000, 2500, 600, 180, 100}, Medium{DrawPicture, 0, 0, 700, 200, 100}}) {
+    for (const Medium m : {Medium{DrawPage, 3000, 2500, 600, 250, 100}, Medium{DrawPicture, 0, 0, 700, 300, 100}}) {
         RecordingCanvas canvas;
         ASSERT_TRUE(m.draw(canvas, PrintChoice::Puzzle, g.View()));
         ASSERT_EQ(canvas.texts.size(), 28u);
@@ -137,7 +140,6 @@ TEST(GridDrawing, APuzzleDrawsTheGivensOnlyOnPageAndPicture) {
                 expected.push_back({m.left + (cell % 9) * m.cell + m.h, m.top + (cell / 9) * m.cell + m.v,
                                     std::string(1, kClassic[static_cast<std::size_t>(cell)])});
         EXPECT_EQ(canvas.texts, expected);
-        EXPECT_EQ(canvas.boxes.size(), 81u);
     }
 }
 
@@ -146,14 +148,14 @@ TEST(GridDrawing, ASolutionDrawsEveryValueInTheNumberFormat) {
     RecordingCanvas page;
     ASSERT_TRUE(DrawPage(page, PrintChoice::Solution, g.View()));
     ASSERT_EQ(page.texts.size(), 81u);
-    EXPECT_EQ(page.texts[0], (RecordingCanvas::DrawnText{3140, 2600, " 2 "}));
-    EXPECT_EQ(page.texts[80], (RecordingCanvas::DrawnText{3000 + 8 * 600 + 140, 2500 + 8 * 600 + 100, " 8 "}));
+    EXPECT_EQ(page.texts[0], (RecordingCanvas::DrawnText{3150, 2600, " 2 "}));
+    EXPECT_EQ(page.texts[80], (RecordingCanvas::DrawnText{3000 + 8 * 600 + 150, 2500 + 8 * 600 + 100, " 8 "}));
 
     g.mode = SymbolMode::Letters;
     RecordingCanvas picture;
     ASSERT_TRUE(DrawPicture(picture, PrintChoice::Solution, g.View()));
     ASSERT_EQ(picture.texts.size(), 81u);
-    EXPECT_EQ(picture.texts[0], (RecordingCanvas::DrawnText{200, 100, "B"}));
+    EXPECT_EQ(picture.texts[0], (RecordingCanvas::DrawnText{300, 100, "B"}));
     EXPECT_EQ(picture.texts[2].text, "I");
 }
 
@@ -171,7 +173,7 @@ TEST(GridDrawing, ABlankGridHasLinesOnly) {
     RecordingCanvas canvas;
     ASSERT_TRUE(DrawPage(canvas, PrintChoice::BlankGrid, g.View()));
     EXPECT_TRUE(canvas.texts.empty());
-    EXPECT_EQ(canvas.boxes.size(), 81u);
+    EXPECT_FALSE(canvas.lines.empty());
 }
 
 struct Shading {
@@ -229,74 +231,68 @@ TEST(GridDrawing, OnlyTheSixAndNineShadeTheDiagonals) {
     }
 }
 
-// The second lines inside the cell edges, per kind, from the page table:
-// rows that end a band and columns that end a stack get one at f.
-struct PageGrid {
+// Every line of the grid, per kind and medium: the cell lines once each
+// across the whole grid, and every box border once as a solid band — inside
+// the outer edge, astride an inner box edge.
+struct Lines {
+    const char* name;
+    bool (*draw)(Canvas&, PrintChoice, const GridToDraw&);
     int kindCode;
-    int cell, left, top, n, f;
-    std::set<int> bandEnds, stackEnds;
+    int left, top, cell, border;
+    std::set<int> stackEnds, bandEnds;  // columns and rows after which a box ends, inside the grid
 };
 
-class PageGrids : public ::testing::TestWithParam<PageGrid> {};
+class GridLines : public ::testing::TestWithParam<Lines> {};
 
-TEST_P(PageGrids, DoubleTheOuterEdgesAndTheBoxEdges) {
-    const PageGrid& c = GetParam();
-    const int size = c.kindCode;
-    Grid g(size);
-    RecordingCanvas canvas;
-    ASSERT_TRUE(DrawPage(canvas, PrintChoice::BlankGrid, g.View()));
+TEST_P(GridLines, AreEachDrawnOnceAcrossTheGrid) {
+    const Lines& c = GetParam();
+    const int n = c.kindCode, side = n * c.cell, right = c.left + side, bottom = c.top + side, b = c.border;
+    for (PrintChoice choice : {PrintChoice::Puzzle, PrintChoice::Solution, PrintChoice::BlankGrid}) {
+        Grid g(n);
+        RecordingCanvas canvas;
+        ASSERT_TRUE(c.draw(canvas, choice, g.View()));
+        EXPECT_TRUE(canvas.boxes.empty());
 
-    std::set<RecordingCanvas::Segment> outlines(canvas.boxes.begin(), canvas.boxes.end());
-    std::set<RecordingCanvas::Segment> expectedOutlines;
-    for (int row = 0; row < size; ++row)
-        for (int col = 0; col < size; ++col) {
-            const int x = c.left + col * c.cell, y = c.top + row * c.cell;
-            expectedOutlines.insert({x, y, x + c.cell, y + c.cell});
+        std::multiset<RecordingCanvas::Segment> lines;
+        for (int i = 1; i < n; ++i) {
+            lines.insert({c.left + i * c.cell, c.top, c.left + i * c.cell, bottom});
+            lines.insert({c.left, c.top + i * c.cell, right, c.top + i * c.cell});
         }
-    EXPECT_EQ(outlines, expectedOutlines);
+        EXPECT_EQ(std::multiset<RecordingCanvas::Segment>(canvas.lines.begin(), canvas.lines.end()), lines);
 
-    std::multiset<RecordingCanvas::Segment> expected;
-    for (int row = 0; row < size; ++row)
-        for (int col = 0; col < size; ++col) {
-            const int x = c.left + col * c.cell, y = c.top + row * c.cell;
-            if (row == 0) expected.insert({x, y + c.n, x + c.cell, y + c.n});
-            if (c.bandEnds.contains(row)) expected.insert({x, y + c.f, x + c.cell, y + c.f});
-            if (col == 0) expected.insert({x + c.n, y, x + c.n, y + c.cell});
-            if (c.stackEnds.contains(col)) expected.insert({x + c.f, y, x + c.f, y + c.cell});
+        // Bands as {x1, y1, x2, y2}.
+        std::multiset<RecordingCanvas::Segment> bands = {{c.left, c.top, right, c.top + b},
+                                                         {c.left, bottom - b, right, bottom},
+                                                         {c.left, c.top + b, c.left + b, bottom - b},
+                                                         {right - b, c.top + b, right, bottom - b}};
+        for (int col : c.stackEnds) {
+            const int x = c.left + (col + 1) * c.cell - b / 2;
+            bands.insert({x, c.top + b, x + b, bottom - b});
         }
-    EXPECT_EQ(std::multiset<RecordingCanvas::Segment>(canvas.lines.begin(), canvas.lines.end()), expected);
+        for (int row : c.bandEnds) {
+            const int y = c.top + (row + 1) * c.cell - b / 2;
+            bands.insert({c.left + b, y, right - b, y + b});
+        }
+        std::multiset<RecordingCanvas::Segment> drawn;
+        for (const RecordingCanvas::Fill& f : canvas.FillsOf(kBlack))
+            drawn.insert({f.x, f.y, f.x + f.width, f.y + f.height});
+        EXPECT_EQ(drawn, bands);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    GridDrawing, PageGrids,
-    ::testing::Values(PageGrid{4, 900, 4000, 2500, 30, 880, {1, 3}, {1, 3}},
-                      PageGrid{6, 900, 3000, 2500, 30, 880, {1, 3, 5}, {2, 5}},
-                      PageGrid{9, 600, 3000, 2500, 20, 580, {2, 5, 8}, {2, 5, 8}},
-                      PageGrid{12, 600, 2400, 2400, 20, 580, {2, 5, 8, 11}, {3, 7, 11}},
-                      PageGrid{16, 600, 1200, 1200, 20, 580, {3, 7, 11, 15}, {3, 7, 11, 15}}),
-    [](const ::testing::TestParamInfo<PageGrid>& info) { return "kind" + std::to_string(info.param.kindCode); });
-
-TEST(GridDrawing, TheXLPageHasEveryBoxEdgeDoubled) {
-    Grid g(16);
-    RecordingCanvas canvas;
-    DrawPage(canvas, PrintChoice::BlankGrid, g.View());
-    // Every line across the grid: each outline edge, and each second line.
-    std::set<int> across, down;
-    for (const auto& b : canvas.boxes) {
-        across.insert(b.y1);
-        across.insert(b.y2);
-        down.insert(b.x1);
-        down.insert(b.x2);
-    }
-    for (const auto& l : canvas.lines) (l.y1 == l.y2 ? across : down).insert(l.y1 == l.y2 ? l.y1 : l.x1);
-    for (int edge = 0; edge <= 16; edge += 4) {
-        const int at = 1200 + edge * 600;
-        const int inside = edge == 0 ? at + 20 : at - 20;
-        EXPECT_TRUE(across.contains(at) && across.contains(inside)) << "edge " << edge;
-        EXPECT_TRUE(down.contains(at) && down.contains(inside)) << "edge " << edge;
-    }
-    EXPECT_EQ(across.size(), 17u + 5u);
-}
+    GridDrawing, GridLines,
+    ::testing::Values(Lines{"page4", DrawPage, 4, 4000, 2500, 900, 30, {1}, {1}},
+                      Lines{"page6", DrawPage, 6, 3000, 2500, 900, 30, {2}, {1, 3}},
+                      Lines{"page9", DrawPage, 9, 3000, 2500, 600, 30, {2, 5}, {2, 5}},
+                      Lines{"page12", DrawPage, 12, 2400, 2400, 600, 30, {3, 7}, {2, 5, 8}},
+                      Lines{"page16", DrawPage, 16, 1200, 1200, 600, 30, {3, 7, 11}, {3, 7, 11}},
+                      Lines{"picture4", DrawPicture, 4, 0, 0, 900, 45, {1}, {1}},
+                      Lines{"picture6", DrawPicture, 6, 0, 0, 900, 45, {2}, {1, 3}},
+                      Lines{"picture9", DrawPicture, 9, 0, 0, 700, 45, {2, 5}, {2, 5}},
+                      Lines{"picture12", DrawPicture, 12, 0, 0, 700, 45, {3, 7}, {2, 5, 8}},
+                      Lines{"picture16", DrawPicture, 16, 0, 0, 500, 45, {3, 7, 11}, {3, 7, 11}}),
+    [](const ::testing::TestParamInfo<Lines>& info) { return std::string(info.param.name); });
 
 struct Placed {
     const char* name;
@@ -306,23 +302,26 @@ struct Placed {
     PrintChoice choice;
     int value;
     std::string text;
-    int h, v;
+    int down;
 };
 
 class TextPlaces : public ::testing::TestWithParam<Placed> {};
 
-// One value in the second cell of the second row, so the cell's edges are
-// at one cell size from the grid's corner.
-TEST_P(TextPlaces, FollowTheKindsOffsets) {
+// One value in the second cell of the second row: its text, centred across
+// the cell, at the kind's depth below the cell's top.
+TEST_P(TextPlaces, CentreTheTextAcrossItsCell) {
     const Placed& c = GetParam();
     Grid g(c.kindCode, c.mode);
-    const int cell = c.kindCode + 1;
-    g.Given(cell, c.value);
+    const int n = c.kindCode;
+    g.Given(n + 1, c.value);
     RecordingCanvas canvas;
     ASSERT_TRUE(c.draw(canvas, c.choice, g.View()));
     ASSERT_EQ(canvas.texts.size(), 1u);
-    const auto& box = canvas.boxes[static_cast<std::size_t>(cell)];
-    EXPECT_EQ(canvas.texts[0], (RecordingCanvas::DrawnText{box.x1 + c.h, box.y1 + c.v, c.text}));
+    const RecordingCanvas::Fill topBorder = canvas.FillsOf(kBlack).front();  // as wide as the grid
+    const int cell = topBorder.width / n;
+    const int width = RecordingCanvas::kCharWidth * static_cast<int>(c.text.size());
+    EXPECT_EQ(canvas.texts[0], (RecordingCanvas::DrawnText{topBorder.x + cell + (cell - width) / 2,
+                                                           topBorder.y + cell + c.down, c.text}));
 }
 
 constexpr auto N = SymbolMode::Numbers;
@@ -334,46 +333,29 @@ constexpr auto S = PrintChoice::Solution;
 INSTANTIATE_TEST_SUITE_P(
     GridDrawing, TextPlaces,
     ::testing::Values(
-        Placed{"page4_puzzle", DrawPage, 4, N, P, 3, "3", 300, 150},
-        Placed{"page6_solution_letters", DrawPage, 6, L, S, 6, "F", 180, 150},
-        Placed{"page9_puzzle_letters", DrawPage, 9, L, P, 9, "I", 180, 100},
-        Placed{"page9_mixed_is_numbers", DrawPage, 9, M, P, 9, "9", 180, 100},
-        Placed{"page12_puzzle_twelve", DrawPage, 12, N, P, 12, "12", 50, 100},
-        Placed{"page12_puzzle_one", DrawPage, 12, N, P, 1, "1", 180, 100},
-        Placed{"page12_puzzle_five", DrawPage, 12, N, P, 5, "5", 160, 100},
-        Placed{"page12_puzzle_i", DrawPage, 12, L, P, 9, "I", 220, 100},
-        Placed{"page12_puzzle_letter", DrawPage, 12, L, P, 12, "L", 140, 100},
-        Placed{"page12_puzzle_mixed_letter", DrawPage, 12, M, P, 11, "B", 140, 100},
-        Placed{"page12_puzzle_mixed_one", DrawPage, 12, M, P, 1, "1", 180, 100},
-        Placed{"page12_solution_i", DrawPage, 12, L, S, 9, "I", 240, 100},
-        Placed{"page12_solution_letter", DrawPage, 12, L, S, 3, "C", 140, 100},
-        Placed{"page12_solution_mixed_letter", DrawPage, 12, M, S, 10, "A", 140, 100},
-        Placed{"page12_solution_mixed_digit", DrawPage, 12, M, S, 7, " 7 ", 160, 100},
-        Placed{"page12_solution_digit", DrawPage, 12, N, S, 7, " 7 ", 140, 100},
-        Placed{"page12_solution_two_digits", DrawPage, 12, N, S, 11, " 11 ", 20, 100},
-        Placed{"page16_puzzle_five", DrawPage, 16, N, P, 5, "5", 180, 100},
-        Placed{"page16_puzzle_sixteen", DrawPage, 16, N, P, 16, "16", 90, 100},
-        Placed{"page16_puzzle_mixed_g", DrawPage, 16, M, P, 16, "G", 140, 100},
-        Placed{"page16_solution_two_digits", DrawPage, 16, N, S, 16, " 16 ", 20, 100},
-        Placed{"picture4_puzzle", DrawPicture, 4, L, P, 2, "B", 280, 180},
-        Placed{"picture4_solution_number", DrawPicture, 4, N, S, 2, " 2 ", 200, 180},
-        Placed{"picture4_solution_letter", DrawPicture, 4, L, S, 2, "B", 260, 180},
-        Placed{"picture6_solution_number", DrawPicture, 6, N, S, 4, " 4 ", 180, 150},
-        Placed{"picture6_solution_letter", DrawPicture, 6, L, S, 4, "D", 240, 150},
-        Placed{"picture9_solution_number", DrawPicture, 9, N, S, 4, " 4 ", 100, 100},
-        Placed{"picture12_puzzle_one", DrawPicture, 12, N, P, 1, "1", 240, 100},
-        Placed{"picture12_puzzle_i", DrawPicture, 12, L, P, 9, "I", 280, 100},
-        Placed{"picture12_puzzle_letter_below_ten", DrawPicture, 12, L, P, 4, "D", 200, 100},
-        Placed{"picture12_puzzle_mixed", DrawPicture, 12, M, P, 12, "C", 180, 100},
-        Placed{"picture12_puzzle_letter_from_ten", DrawPicture, 12, L, P, 12, "L", 120, 100},
-        Placed{"picture12_puzzle_two_digits", DrawPicture, 12, N, P, 10, "10", 120, 100},
-        Placed{"picture12_solution_mixed_one", DrawPicture, 12, M, S, 1, " 1 ", 50, 100},
-        Placed{"picture12_solution_mixed_letter", DrawPicture, 12, M, S, 12, "C", 180, 100},
-        Placed{"picture12_solution_two_digits", DrawPicture, 12, N, S, 12, " 12 ", -30, 100},
-        Placed{"picture16_puzzle_letters", DrawPicture, 16, L, P, 16, "P", 140, 80},
-        Placed{"picture16_puzzle_two_digits", DrawPicture, 16, N, P, 13, "13", 50, 80},
-        Placed{"picture16_solution_i", DrawPicture, 16, L, S, 9, "I", 240, 80},
-        Placed{"picture16_solution_digit", DrawPicture, 16, N, S, 8, " 8 ", 90, 80}),
+        Placed{"page4_puzzle", DrawPage, 4, N, P, 3, "3", 150},
+        Placed{"page6_solution_letters", DrawPage, 6, L, S, 6, "F", 150},
+        Placed{"page9_puzzle_letters", DrawPage, 9, L, P, 9, "I", 100},
+        Placed{"page9_mixed_is_numbers", DrawPage, 9, M, P, 9, "9", 100},
+        Placed{"page12_puzzle_twelve", DrawPage, 12, N, P, 12, "12", 100},
+        Placed{"page12_puzzle_letter", DrawPage, 12, L, P, 12, "L", 100},
+        Placed{"page12_puzzle_mixed_letter", DrawPage, 12, M, P, 11, "B", 100},
+        Placed{"page12_solution_mixed_letter", DrawPage, 12, M, S, 10, "A", 100},
+        Placed{"page12_solution_mixed_digit", DrawPage, 12, M, S, 7, " 7 ", 100},
+        Placed{"page12_solution_two_digits", DrawPage, 12, N, S, 11, " 11 ", 100},
+        Placed{"page16_puzzle_sixteen", DrawPage, 16, N, P, 16, "16", 100},
+        Placed{"page16_puzzle_mixed_g", DrawPage, 16, M, P, 16, "G", 100},
+        Placed{"picture4_puzzle", DrawPicture, 4, L, P, 2, "B", 180},
+        Placed{"picture4_solution_number", DrawPicture, 4, N, S, 2, " 2 ", 180},
+        Placed{"picture6_puzzle", DrawPicture, 6, N, P, 4, "4", 180},
+        Placed{"picture6_solution_letter", DrawPicture, 6, L, S, 4, "D", 150},
+        Placed{"picture9_solution_number", DrawPicture, 9, N, S, 4, " 4 ", 100},
+        Placed{"picture12_puzzle_i", DrawPicture, 12, L, P, 9, "I", 100},
+        Placed{"picture12_puzzle_two_digits", DrawPicture, 12, N, P, 10, "10", 100},
+        Placed{"picture12_solution_mixed_letter", DrawPicture, 12, M, S, 12, "C", 100},
+        Placed{"picture12_solution_two_digits", DrawPicture, 12, N, S, 12, " 12 ", 100},
+        Placed{"picture16_puzzle_letters", DrawPicture, 16, L, P, 16, "P", 80},
+        Placed{"picture16_solution_digit", DrawPicture, 16, N, S, 8, " 8 ", 80}),
     [](const ::testing::TestParamInfo<Placed>& info) { return std::string(info.param.name); });
 
 TEST(GridDrawing, TheGiantPictureOfAMixedSolutionUsesLettersFromTen) {
@@ -389,89 +371,38 @@ TEST(GridDrawing, TheGiantPictureOfAMixedSolutionUsesLettersFromTen) {
     EXPECT_EQ(seen, expected);
 }
 
-TEST(GridDrawing, PageStateSetsLineWidthAndFontExceptForASolution) {
+// A solution is printed in the same firm lines as a puzzle, whatever the
+// printer had before.
+TEST(GridDrawing, EveryPageSetsItsFontAndLineWidth) {
     Grid g(9);
     g.Fill(kClassic);
-    const std::vector<std::string> full = {"width 6", "font Arial", "size 16", "bold", "not italic"};
-    for (PrintChoice choice : {PrintChoice::Puzzle, PrintChoice::BlankGrid}) {
+    const std::vector<std::string> state = {"font Arial", "size 16", "bold", "not italic", "width 6"};
+    for (PrintChoice choice : {PrintChoice::Puzzle, PrintChoice::Solution, PrintChoice::BlankGrid}) {
         RecordingCanvas canvas;
         DrawPage(canvas, choice, g.View());
-        EXPECT_EQ(canvas.State(), full);
-        EXPECT_EQ(std::count(canvas.calls.begin(), canvas.calls.end(), "width 6"), 1);
-    }
-    RecordingCanvas solution;
-    DrawPage(solution, PrintChoice::Solution, g.View());
-    EXPECT_EQ(solution.State(), (std::vector<std::string>{"size 16", "bold"}));
-    for (const std::string& call : solution.calls) {
-        EXPECT_NE(call.rfind("width", 0), 0u) << "the printer keeps its line width";
-        EXPECT_NE(call.rfind("font", 0), 0u) << "the printer keeps its font";
+        EXPECT_EQ(canvas.State(), state);
+        for (const std::string& call : canvas.calls) {
+            if (call.starts_with("width")) {
+                EXPECT_EQ(call, "width 6");
+            }
+        }
     }
 }
 
-TEST(GridDrawing, APictureStartsWhiteAndDrawsOutlinesThinAndBordersThick) {
+TEST(GridDrawing, APictureStartsWhiteThenDrawsThinLinesThenBorders) {
     Grid g(4);
     RecordingCanvas canvas;
     ASSERT_TRUE(DrawPicture(canvas, PrintChoice::Puzzle, g.View()));
     ASSERT_GE(canvas.fills.size(), 1u);
-    EXPECT_EQ(canvas.calls.front(), "fill");
     EXPECT_EQ(canvas.fills.front().colour, kWhite);
     EXPECT_EQ(canvas.fills.front().width, 3660);
     EXPECT_EQ(canvas.fills.front().height, 3660);
-    EXPECT_EQ(std::vector<std::string>(canvas.calls.begin() + 1, canvas.calls.begin() + 5),
-              (std::vector<std::string>{"font Arial", "size 24", "bold", "not italic"}));
-    // The first cell: outline at width 1, then its top and left second lines at width 2.
-    EXPECT_EQ(std::vector<std::string>(canvas.calls.begin() + 5, canvas.calls.begin() + 10),
-              (std::vector<std::string>{"width 1", "box", "width 2", "line", "line"}));
-}
-
-struct PictureGrid {
-    int kindCode;
-    int size, cell;
-    int nearTop, nearLeft, farRow, farCol, length;
-    int lastBand, lastStack;  // a row ending a band, a column ending a stack
-};
-
-class PictureGrids : public ::testing::TestWithParam<PictureGrid> {};
-
-TEST_P(PictureGrids, PlaceTheSecondLinesByTheirOffsets) {
-    const PictureGrid& c = GetParam();
-    EXPECT_EQ(PictureSize(c.kindCode), c.size);
-    Grid g(c.kindCode);
-    RecordingCanvas canvas;
-    ASSERT_TRUE(DrawPicture(canvas, PrintChoice::Puzzle, g.View()));
-    std::set<RecordingCanvas::Segment> lines(canvas.lines.begin(), canvas.lines.end());
-    const int band = c.lastBand * c.cell, stack = c.lastStack * c.cell;
-    EXPECT_TRUE(lines.contains({0, c.nearTop, c.length, c.nearTop}));
-    EXPECT_TRUE(lines.contains({c.nearLeft, 0, c.nearLeft, c.length}));
-    EXPECT_TRUE(lines.contains({0, band + c.farRow, c.length, band + c.farRow}));
-    EXPECT_TRUE(lines.contains({stack + c.farCol, 0, stack + c.farCol, c.length}));
-    EXPECT_FALSE(lines.contains({0, c.farRow, c.length, c.farRow})) << "the top row ends no band";
-}
-
-INSTANTIATE_TEST_SUITE_P(GridDrawing, PictureGrids,
-                         ::testing::Values(PictureGrid{4, 3660, 900, 30, 30, 890, 880, 900, 3, 1},
-                                           PictureGrid{6, 5430, 900, 30, 30, 890, 880, 900, 3, 2},
-                                           PictureGrid{9, 6330, 700, 20, 30, 680, 680, 680, 5, 8},
-                                           PictureGrid{12, 8430, 700, 20, 30, 680, 685, 680, 8, 7},
-                                           PictureGrid{16, 8000, 500, 20, 30, 485, 485, 480, 11, 15}),
-                         [](const ::testing::TestParamInfo<PictureGrid>& info) {
-                             return "kind" + std::to_string(info.param.kindCode);
-                         });
-
-TEST(GridDrawing, TheClassicSolutionPictureShortensTheTopAndLeftLines) {
-    Grid g(9);
-    g.Fill(kClassic);
-    RecordingCanvas puzzle, solution;
-    DrawPicture(puzzle, PrintChoice::Puzzle, g.View());
-    DrawPicture(solution, PrintChoice::Solution, g.View());
-    const RecordingCanvas::Segment top{700, 20, 1380, 20}, left{30, 700, 30, 1380};
-    const RecordingCanvas::Segment shortTop{700, 20, 1370, 20}, shortLeft{30, 700, 30, 1370};
-    EXPECT_EQ(std::count(puzzle.lines.begin(), puzzle.lines.end(), top), 1);
-    EXPECT_EQ(std::count(puzzle.lines.begin(), puzzle.lines.end(), left), 1);
-    EXPECT_EQ(std::count(solution.lines.begin(), solution.lines.end(), shortTop), 1);
-    EXPECT_EQ(std::count(solution.lines.begin(), solution.lines.end(), shortLeft), 1);
-    const RecordingCanvas::Segment bottom{700, 5600 + 680, 1380, 5600 + 680};
-    EXPECT_EQ(std::count(solution.lines.begin(), solution.lines.end(), bottom), 1) << "the far lines keep 680";
+    // The three cell lines each way at width 1, then the four sides and the
+    // two inner box borders.
+    std::vector<std::string> expected = {"fill", "font Arial", "size 24", "bold", "not italic", "width 1"};
+    expected.insert(expected.end(), 6, "line");
+    expected.insert(expected.end(), 6, "fill");
+    EXPECT_EQ(canvas.calls, expected);
 }
 
 TEST(GridDrawing, RefusesWhatItCannotDraw) {

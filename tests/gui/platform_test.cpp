@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt stand-ins: key codes, the program's places, its sounds and the
-// writing of whole files.
+// The Qt stand-ins: key codes, the program's places, its sounds, the
+// writing of whole files, and pages and pictures as they come out.
 #include <QDataStream>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 #include "platform/key_preview.h"
+#include "platform/painter_canvas.h"
 #include "platform/places.h"
 #include "platform/qt_sound.h"
 #include "platform/save_file.h"
 #include "platform/settings_store.h"
+#include "render/grid_drawing.h"
 #include "gui_harness.h"
 #include "tests.h"
 
@@ -26,6 +31,58 @@ void Put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A grid drawn as it comes out: a page at a printer's resolution or a
+// picture at the screen's, in grey levels, with where its cells lie. The
+// page keeps only the grid and a margin round it.
+struct Drawn {
+    QImage image;
+    double scale;   // pixels per twip
+    double origin;  // the image's left and top edge on the page, in pixels
+    int left, top, cell, n;
+
+    double X(int twips) const { return (left + twips) * scale - origin; }
+    double Y(int twips) const { return (top + twips) * scale - origin; }
+    bool Dark(int x, int y) const { return image.constScanLine(y)[x] < 160; }
+};
+
+// Every value of a valid grid of the kind, in `mode`.
+Drawn DrawSolution(int kindCode, SymbolMode mode, bool page) {
+    const GridVariant& v = *VariantOf(kindCode);
+    static std::array<std::int16_t, kMaxCells> values, givens;
+    for (int cell = 0; cell < v.cells(); ++cell) {
+        const int r = cell / v.n, c = cell % v.n;
+        values[cell] = static_cast<std::int16_t>((v.boxCols * (r % v.boxRows) + r / v.boxRows + c) % v.n + 1);
+        givens[cell] = -1;
+    }
+    const GridToDraw grid{kindCode, mode, false, std::span<const std::int16_t>(values.data(), v.cells()),
+                          std::span<const std::int16_t>(givens.data(), v.cells())};
+    struct Place { int kind, pageLeft, pageTop, pageCell, pictureCell; };
+    Drawn d{QImage(), 0, 0, 0, 0, 0, v.n};
+    for (Place p : {Place{4, 4000, 2500, 900, 900}, Place{6, 3000, 2500, 900, 900}, Place{9, 3000, 2500, 600, 700},
+                    Place{12, 2400, 2400, 600, 700}, Place{16, 1200, 1200, 600, 500}})
+        if (p.kind == kindCode) {
+            d.left = page ? p.pageLeft : 0;
+            d.top = page ? p.pageTop : 0;
+            d.cell = page ? p.pageCell : p.pictureCell;
+        }
+    // Pages at 600 dots per inch, where a printer's lines have their usual
+    // weight; pictures at the screen's 96.
+    const double dpi = page ? 600 : 96;
+    d.scale = dpi / 1440;
+    const int margin = page ? 300 : 0;
+    // The page's grids start at the same distance from the page's left and
+    // top edges, so one origin serves both ways.
+    d.origin = page ? (std::min(d.left, d.top) - margin) * d.scale : 0;
+    const int side = page ? d.n * d.cell + 2 * margin + std::abs(d.left - d.top) : PictureSize(kindCode);
+    d.image = QImage(qCeil(side * d.scale), qCeil(side * d.scale), QImage::Format_Grayscale8);
+    d.image.fill(Qt::white);
+    QPainter painter(&d.image);
+    painter.translate(-d.origin, -d.origin);
+    PainterCanvas canvas(painter, dpi);
+    page ? DrawPage(canvas, PrintChoice::Solution, grid) : DrawPicture(canvas, PrintChoice::Solution, grid);
+    return d;
 }
 
 }  // namespace
@@ -102,6 +159,103 @@ private slots:
         sound.Play("success");  // the beep stands in; nothing to see but no failure
         sound.Play("error");
         QVERIFY(!QFile::exists(sound.FileOf("success")));
+    }
+
+    static void DrawnGridRows() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("page");
+        for (bool page : {false, true})
+            for (int kind : {4, 6, 9, 12, 16})
+                for (SymbolMode mode : {SymbolMode::Numbers, SymbolMode::Letters, SymbolMode::Mixed}) {
+                    if (mode == SymbolMode::Mixed && kind < 12) continue;
+                    QTest::addRow("%s %d mode %d", page ? "page" : "picture", kind, int(mode))
+                        << kind << int(mode) << page;
+                }
+    }
+
+    // Each text sits in the middle of its cell, clear of the lines.
+    void drawnGridsCentreTheirTexts_data() { DrawnGridRows(); }
+    void drawnGridsCentreTheirTexts() {
+        QFETCH(int, kindCode);
+        QFETCH(int, mode);
+        QFETCH(bool, page);
+        const Drawn d = DrawSolution(kindCode, static_cast<SymbolMode>(mode), page);
+        const double tolerance = 1.5 * d.scale * 15;  // a screen pixel and a half
+        for (int cell = 0; cell < d.n * d.n; ++cell) {
+            const int row = cell / d.n, col = cell % d.n;
+            const double cellLeft = d.X(col * d.cell), cellRight = d.X((col + 1) * d.cell);
+            // Inside the lines: the cell less its borders.
+            const int x0 = qCeil(d.X(col * d.cell + 60)), x1 = qFloor(d.X((col + 1) * d.cell - 60));
+            const int y0 = qCeil(d.Y(row * d.cell + 60)), y1 = qFloor(d.Y((row + 1) * d.cell - 60));
+            int inkLeft = x1 + 1, inkRight = x0 - 1;
+            for (int y = y0; y <= y1; ++y)
+                for (int x = x0; x <= x1; ++x)
+                    if (d.Dark(x, y)) {
+                        inkLeft = std::min(inkLeft, x);
+                        inkRight = std::max(inkRight, x);
+                    }
+            QVERIFY2(inkRight >= inkLeft, qPrintable(QString("cell %1 has no text").arg(cell)));
+            const double off = (inkLeft + inkRight + 1) / 2.0 - (cellLeft + cellRight) / 2;
+            QVERIFY2(std::abs(off) <= tolerance,
+                     qPrintable(QString("cell %1's text is %2 px off the middle").arg(cell).arg(off)));
+        }
+    }
+
+    // Every box border one solid band, as wide on every side and all along
+    // its length (no rungs where cell lines cross a doubled line, no gaps),
+    // and nothing poking out of the grid.
+    void drawnGridsDrawEveryBorderWhole_data() { DrawnGridRows(); }
+    void drawnGridsDrawEveryBorderWhole() {
+        QFETCH(int, kindCode);
+        QFETCH(int, mode);
+        QFETCH(bool, page);
+        const Drawn d = DrawSolution(kindCode, static_cast<SymbolMode>(mode), page);
+        const GridVariant& v = *VariantOf(kindCode);
+        const int side = d.n * d.cell;
+        const int reach = page ? 10 : 5;  // pixels each way: the border, not the text
+        const auto solidRun = [&](double x, double y, int dx, int dy) {
+            // The longest run of dark pixels across the edge at (x, y).
+            int best = 0, run = 0;
+            for (int i = -reach; i <= reach; ++i) {
+                const int px = qFloor(x) + i * dx, py = qFloor(y) + i * dy;
+                const bool dark = px >= 0 && py >= 0 && px < d.image.width() && py < d.image.height() && d.Dark(px, py);
+                run = dark ? run + 1 : 0;
+                best = std::max(best, run);
+            }
+            return best;
+        };
+        const int width = solidRun(d.X(d.cell / 2), d.Y(0), 0, 1);
+        QVERIFY(width >= 3);
+        const int slack = page ? 2 : 1;  // pixels lost or won where a band's edge is rounded
+        // Sampled halfway along every cell and right beside every crossing
+        // line, where a doubled line showed its rungs.
+        std::vector<int> places;
+        for (int i = 0; i < d.n; ++i) {
+            places.push_back(i * d.cell + d.cell / 2);
+            if (i > 0) places.push_back(i * d.cell + 60);
+        }
+        for (int along : places) {
+            const int runs[] = {solidRun(d.X(along), d.Y(0), 0, 1), solidRun(d.X(0), d.Y(along), 1, 0),
+                                solidRun(d.X(along), d.Y(side) - 1, 0, 1), solidRun(d.X(side) - 1, d.Y(along), 1, 0)};
+            for (int run : runs)
+                QVERIFY2(std::abs(run - width) <= slack, qPrintable(QString("at %1: %2, %3, %4, %5 against %6")
+                                                                    .arg(along).arg(runs[0]).arg(runs[1])
+                                                                    .arg(runs[2]).arg(runs[3]).arg(width)));
+            for (int col = v.boxCols; col < v.n; col += v.boxCols)
+                QVERIFY2(std::abs(solidRun(d.X(col * d.cell), d.Y(along), 1, 0) - width) <= slack,
+                         qPrintable(QString("box border after column %1, at %2").arg(col - 1).arg(along)));
+            for (int row = v.boxRows; row < v.n; row += v.boxRows)
+                QVERIFY2(std::abs(solidRun(d.X(along), d.Y(row * d.cell), 0, 1) - width) <= slack,
+                         qPrintable(QString("box border after row %1, at %2").arg(row - 1).arg(along)));
+        }
+        // Beyond the grid's edges: white.
+        const int beyondX = qCeil(d.X(side)) + 1, beyondY = qCeil(d.Y(side)) + 1;
+        for (int i = 0; i < d.image.height(); ++i) {
+            if (beyondX < d.image.width()) QVERIFY2(!d.Dark(beyondX, i), qPrintable(QString("row %1").arg(i)));
+            if (beyondY < d.image.height() && i < d.image.width())
+                QVERIFY2(!d.Dark(i, beyondY), qPrintable(QString("column %1").arg(i)));
+        }
     }
 
     void aSavedFileReplacesTheOldOneWhole() {
