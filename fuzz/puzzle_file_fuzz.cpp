@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes opened as a puzzle file of each plain kind: reading never
-// crashes, a file that reads is written back to one that reads the same,
-// and its puzzle draws on a page and a picture.
+// Any bytes opened as a puzzle file of each kind: reading never crashes, a
+// file that reads is written back to one that reads the same, and a plain
+// kind's puzzle draws on a page and a picture.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "io/killer_file.h"
 #include "io/puzzle_file.h"
 #include "render/grid_drawing.h"
 
@@ -52,6 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Check(DrawPage(canvas, choice, grid));
             Check(DrawPicture(canvas, choice, grid));
         }
+    }
+    const KillerPuzzleFileReading killer = ReadKillerPuzzleText(text);
+    Check(killer.puzzle.has_value() == (killer.error == PuzzleFileError::None));
+    if (killer.puzzle) {
+        const KillerPuzzleFileReading again = ReadKillerPuzzleText(KillerPuzzleFileText(*killer.puzzle));
+        Check(again.puzzle.has_value() && *again.puzzle == *killer.puzzle);
     }
     return 0;
 }

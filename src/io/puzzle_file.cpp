@@ -11,82 +11,15 @@
 #include <streambuf>
 #include <system_error>
 
+#include "io/file_scanner.h"
+
 namespace gridmoor {
 namespace {
-
-// Longer than any folder a file dialog hands out; a longer first line means
-// the file is something else altogether.
-constexpr std::size_t kMaxFolderLength = 4096;
-// "-32768" and a little room for leading zeros.
-constexpr std::size_t kMaxNumberLength = 12;
-
-constexpr int kEof = std::char_traits<char>::eof();
-
-bool IsSeparator(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t'; }
-
-bool FolderIsWritable(std::string_view folder) {
-    return folder.size() <= kMaxFolderLength && folder.find_first_of(",\r\n") == std::string_view::npos;
-}
 
 const GridVariant* PlainVariant(int kindCode) {
     const GridVariant* v = VariantOf(kindCode);
     return v != nullptr && v->kindCode != kKillerKindCode ? v : nullptr;
 }
-
-// Reads the file character by character and never further than it must.
-class Scanner {
-public:
-    explicit Scanner(std::istream& in) : buf_(in.rdbuf()) {}
-
-    // Line 1: up to its line end, a comma or the end of the file.
-    PuzzleFileError FolderLine(std::string& folder) {
-        for (int c = Get(); c != kEof && c != '\r' && c != '\n'; c = Get()) {
-            if (c == ',') return PuzzleFileError::CommaInFolder;
-            if (folder.size() == kMaxFolderLength) return PuzzleFileError::NotAPuzzle;
-            folder.push_back(static_cast<char>(c));
-        }
-        return PuzzleFileError::None;
-    }
-
-    // The next number: an optional sign and decimal digits, within 16 bits.
-    PuzzleFileError Number(std::int16_t& value) {
-        int c = SkipSeparators();
-        if (c == kEof) return PuzzleFileError::Incomplete;
-        char token[kMaxNumberLength];
-        std::size_t length = 0;
-        bool tooLong = false;
-        for (; c != kEof && !IsSeparator(c); c = Get()) {
-            if (length == kMaxNumberLength)
-                tooLong = true;
-            else
-                token[length++] = static_cast<char>(c);
-        }
-        if (tooLong) return PuzzleFileError::NotAPuzzle;
-        const char* first = token;
-        const char* last = token + length;
-        if (first != last && *first == '+') ++first;
-        int read = 0;
-        auto [stop, error] = std::from_chars(first, last, read);
-        if (first == last || error != std::errc{} || stop != last ||
-            read < std::numeric_limits<std::int16_t>::min() || read > std::numeric_limits<std::int16_t>::max())
-            return PuzzleFileError::NotAPuzzle;
-        value = static_cast<std::int16_t>(read);
-        return PuzzleFileError::None;
-    }
-
-    // Nothing but separators up to the end.
-    bool AtEnd() { return SkipSeparators() == kEof; }
-
-private:
-    int Get() { return buf_ == nullptr ? kEof : buf_->sbumpc(); }
-    int SkipSeparators() {
-        int c = Get();
-        while (c != kEof && IsSeparator(c)) c = Get();
-        return c;
-    }
-
-    std::streambuf* buf_;
-};
 
 // What the file holds, before it is checked.
 struct RawFile {
@@ -96,7 +29,7 @@ struct RawFile {
     int givenCount = 0;
 };
 
-PuzzleFileError Parse(Scanner& scan, const GridVariant& v, RawFile& raw) {
+PuzzleFileError Parse(FileScanner& scan, const GridVariant& v, RawFile& raw) {
     PuzzleFile& p = raw.puzzle;
     const int cells = v.cells();
     PuzzleFileError error = scan.FolderLine(p.puzzleFolder);
@@ -164,12 +97,6 @@ bool Settle(RawFile& raw, const GridVariant& v) {
     return true;
 }
 
-void AppendNumber(std::string& text, int value) {
-    if (value >= 0) text.push_back(' ');
-    text += std::to_string(value);
-    text.push_back(' ');
-}
-
 }  // namespace
 
 int PuzzleFile::GivenCount() const {
@@ -227,7 +154,7 @@ PuzzleFileReading ReadPuzzleFile(std::istream& in, int kindCode) {
     if (v == nullptr) return {std::nullopt, PuzzleFileError::NotAPuzzle};
     RawFile raw;
     raw.puzzle.kindCode = kindCode;
-    Scanner scan(in);
+    FileScanner scan(in);
     if (PuzzleFileError e = Parse(scan, *v, raw); e != PuzzleFileError::None) return {std::nullopt, e};
     if (!Settle(raw, *v)) return {std::nullopt, PuzzleFileError::Impossible};
     return {std::move(raw.puzzle), PuzzleFileError::None};
@@ -263,7 +190,7 @@ std::string PuzzleFileMessage(PuzzleFileError error, int kindCode) {
         case PuzzleFileError::Impossible:
             break;
     }
-    const GridVariant* v = PlainVariant(kindCode);
+    const GridVariant* v = VariantOf(kindCode);
     if (v == nullptr) return "This file is not a puzzle.";
     return "This file is not a " + std::string(v->caption) + " puzzle.";
 }
