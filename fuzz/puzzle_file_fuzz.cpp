@@ -24,6 +24,7 @@ public:
     void SetItalic(bool) override {}
     int TextWidth(std::string_view text) const override { return static_cast<int>(text.size()) * 100; }
     void Line(int, int, int, int) override {}
+    void DottedLine(int, int, int, int) override {}
     void Box(int, int, int, int) override {}
     void FilledBox(int, int, int, int, Rgb) override {}
     void Text(int, int, std::string_view text) override {

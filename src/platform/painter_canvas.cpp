@@ -60,6 +60,15 @@ void PainterCanvas::Line(int x1, int y1, int x2, int y2) {
     painter_.drawLine(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2)));
 }
 
+void PainterCanvas::DottedLine(int x1, int y1, int x2, int y2) {
+    QPen pen = painter_.pen();
+    const QPen solid = pen;
+    pen.setStyle(Qt::DotLine);
+    painter_.setPen(pen);
+    painter_.drawLine(QPointF(Px(x1), Px(y1)), QPointF(Px(x2), Px(y2)));
+    painter_.setPen(solid);
+}
+
 void PainterCanvas::Box(int x, int y, int width, int height) {
     painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(Px(x), Px(y), Px(width), Px(height)));

@@ -23,6 +23,7 @@ public:
     void SetItalic(bool italic) override;
     int TextWidth(std::string_view text) const override;
     void Line(int x1, int y1, int x2, int y2) override;
+    void DottedLine(int x1, int y1, int x2, int y2) override;
     void Box(int x, int y, int width, int height) override;
     void FilledBox(int x, int y, int width, int height, Rgb colour) override;
     void Text(int x, int y, std::string_view text) override;

@@ -40,6 +40,8 @@ public:
 
     // A black line from one point to the other, ending square at its ends.
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // A black dotted line in the current width (a killer cage's border).
+    virtual void DottedLine(int x1, int y1, int x2, int y2) = 0;
     // The black outline of a rectangle.
     virtual void Box(int x, int y, int width, int height) = 0;
     // A rectangle filled with one colour, outline included.

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "killer/cage_layout.h"
+
 namespace gridmoor {
 namespace {
 
@@ -172,5 +174,120 @@ int PictureSize(int kindCode) {
         if (kPicture[i].kindCode == kindCode) return kPictureSize[i];
     return 0;
 }
+
+// --- Killer ---------------------------------------------------------------------
+
+namespace {
+
+// Where a dotted cage border runs in a cell at (X, Y): from `from` along
+// the cell for `length`, at `at` across it — the `edge` values where the
+// side lies on a box border (top row, last row of a band, first column,
+// last column of a stack), whose solid band it keeps clear of.
+struct DottedSide {
+    int fromEdge, from;
+    int length;
+    int atEdge, at;
+};
+
+struct KillerLayout {
+    Layout grid;
+    int dottedWidth;  // device pixels
+    DottedSide top, bottom, left, right;
+    double totalFontSize;
+    int totalRight, totalDown;  // the total's place from the cell's corner
+};
+
+constexpr KillerLayout kKillerPage{{kKillerKindCode, 600, 3000, 2500, 16, 0, 0, 170, 6, 30},
+                                   3,
+                                   {30, 30, 540, 50, 33},
+                                   {30, 30, 540, 545, 555},
+                                   {50, 50, 550, 60, 50},
+                                   {50, 50, 550, 538, 578},
+                                   7,
+                                   60,
+                                   45};
+
+constexpr KillerLayout kKillerPicture{{kKillerKindCode, 700, 0, 0, 20, 0, 0, 140, 1, 45},
+                                      1,
+                                      {40, 40, 600, 60, 40},
+                                      {60, 60, 600, 630, 660},
+                                      {70, 50, 600, 60, 45},
+                                      {70, 50, 640, 640, 660},
+                                      8,
+                                      45,
+                                      70};
+
+constexpr int kKillerPictureSize = 6330;
+
+void DrawCageBorders(Canvas& canvas, const KillerLayout& k, const KillerGridToDraw& grid) {
+    const Layout& l = k.grid;
+    canvas.SetLineWidth(k.dottedWidth);
+    for (int cell = 0; cell < 81; ++cell) {
+        const int row = cell / 9, col = cell % 9;
+        const int x = l.left + col * l.cell, y = l.top + row * l.cell;
+        const Borders b = BordersOf(grid.shapes[static_cast<std::size_t>(cell)]);
+        const auto across = [&](const DottedSide& d, bool edge, int yAt) {
+            const int from = x + (edge ? d.fromEdge : d.from);
+            canvas.DottedLine(from, yAt, from + d.length, yAt);
+        };
+        const auto down = [&](const DottedSide& d, bool edge, int xAt) {
+            const int from = y + (edge ? d.fromEdge : d.from);
+            canvas.DottedLine(xAt, from, xAt, from + d.length);
+        };
+        const bool topRow = row == 0, bandEnd = row % 3 == 2, firstCol = col == 0, stackEnd = col % 3 == 2;
+        if (b.top) across(k.top, topRow, y + (topRow ? k.top.atEdge : k.top.at));
+        if (b.bottom) across(k.bottom, bandEnd, y + (bandEnd ? k.bottom.atEdge : k.bottom.at));
+        if (b.left) down(k.left, firstCol, x + (firstCol ? k.left.atEdge : k.left.at));
+        if (b.right) down(k.right, stackEnd, x + (stackEnd ? k.right.atEdge : k.right.at));
+    }
+}
+
+void DrawKiller(Canvas& canvas, const KillerLayout& k, PrintChoice choice, const KillerGridToDraw& grid) {
+    const Layout& l = k.grid;
+    DrawLines(canvas, l, *VariantOf(kKillerKindCode));
+    DrawCageBorders(canvas, k, grid);
+    canvas.SetFontName("Arial");
+    canvas.SetItalic(false);
+    canvas.SetFontSize(k.totalFontSize);
+    canvas.SetBold(false);
+    for (int cell = 0; cell < 81; ++cell) {
+        const int total = grid.totalShown[static_cast<std::size_t>(cell)];
+        if (total > 0)
+            canvas.Text(l.left + cell % 9 * l.cell + k.totalRight, l.top + cell / 9 * l.cell + k.totalDown,
+                        " " + std::to_string(total));
+    }
+    if (choice != PrintChoice::Solution) return;
+    canvas.SetFontSize(l.fontSize);
+    canvas.SetBold(true);
+    for (int cell = 0; cell < 81; ++cell) {
+        const int value = grid.gridValues[static_cast<std::size_t>(cell)];
+        if (value < 1 || value > 9) continue;
+        const std::string text = NumberText(value);
+        canvas.Text(l.left + cell % 9 * l.cell + (l.cell - canvas.TextWidth(text)) / 2,
+                    l.top + cell / 9 * l.cell + l.solutionDown, text);
+    }
+}
+
+bool KillerDrawable(PrintChoice choice, const KillerGridToDraw& grid) {
+    return (choice == PrintChoice::Puzzle || choice == PrintChoice::Solution) && grid.shapes.size() >= 81 &&
+           grid.totalShown.size() >= 81 && grid.gridValues.size() >= 81;
+}
+
+}  // namespace
+
+bool DrawKillerPage(Canvas& canvas, PrintChoice choice, const KillerGridToDraw& grid) {
+    if (!KillerDrawable(choice, grid)) return false;
+    DrawKiller(canvas, kKillerPage, choice, grid);
+    return true;
+}
+
+bool DrawKillerPicture(Canvas& canvas, PrintChoice choice, const KillerGridToDraw& grid) {
+    if (!KillerDrawable(choice, grid)) return false;
+    canvas.FilledBox(0, 0, kKillerPictureSize, kKillerPictureSize, kWhite);
+    DrawKiller(canvas, kKillerPicture, choice, grid);
+    return true;
+}
+
+int KillerPictureSize() { return kKillerPictureSize; }
 
 }  // namespace gridmoor

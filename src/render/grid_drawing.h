@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The printed page and the clipboard picture of the five plain kinds, drawn
-// through a Canvas, in this order: the Sudoku X shading of the diagonal
+// The printed page and the clipboard picture of the five plain kinds and of
+// a killer puzzle, drawn through a Canvas, in this order: the Sudoku X shading of the diagonal
 // cells, the thin cell lines, the box borders as solid bands (each line and
 // band drawn once, across the whole grid), and the texts, each centred
 // across its cell. Only the numbers differ between the kinds and the two
@@ -40,5 +40,23 @@ bool DrawPicture(Canvas& canvas, PrintChoice choice, const GridToDraw& grid);
 
 // The side of the kind's clipboard picture in twips; 0 for another kind.
 int PictureSize(int kindCode);
+
+// A killer puzzle: per cell its cage borders (shape code 1 … 16), the
+// total it shows (its cage's, in the cage's first cell; 0 elsewhere) and
+// its value in the solution.
+struct KillerGridToDraw {
+    std::span<const std::int8_t> shapes;       // 81
+    std::span<const std::int16_t> totalShown;  // 81
+    std::span<const std::int16_t> gridValues;  // 81
+};
+
+// The killer page and picture: the grid as for a 9 × 9, each cage's
+// borders as dotted lines just inside its cells, each total in small print
+// in the top-left corner of its cage, and for a Solution the digits. Only
+// Puzzle and Solution are drawn (false, with nothing drawn, otherwise or
+// when the grids are shorter than 81).
+bool DrawKillerPage(Canvas& canvas, PrintChoice choice, const KillerGridToDraw& grid);
+bool DrawKillerPicture(Canvas& canvas, PrintChoice choice, const KillerGridToDraw& grid);
+int KillerPictureSize();
 
 }  // namespace gridmoor

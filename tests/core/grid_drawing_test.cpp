@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/grid_drawing.h"
 
+#include "killer/killer_library.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,6 +44,10 @@ public:
         Note("line");
         lines.push_back({x1, y1, x2, y2});
     }
+    void DottedLine(int x1, int y1, int x2, int y2) override {
+        Note("dotted");
+        dotted.push_back({x1, y1, x2, y2});
+    }
     void Box(int x, int y, int width, int height) override {
         Note("box");
         boxes.push_back({x, y, x + width, y + height});
@@ -65,7 +71,7 @@ public:
     std::vector<std::string> State() const {
         std::vector<std::string> state;
         for (const std::string& call : calls) {
-            if (call == "line" || call == "box" || call == "fill" || call == "text") break;
+            if (call == "line" || call == "dotted" || call == "box" || call == "fill" || call == "text") break;
             state.push_back(call);
         }
         return state;
@@ -73,6 +79,7 @@ public:
 
     std::vector<std::string> calls;
     std::vector<Segment> lines;
+    std::vector<Segment> dotted;
     std::vector<Segment> boxes;
     std::vector<Fill> fills;
     std::vector<DrawnText> texts;
@@ -419,6 +426,93 @@ TEST(GridDrawing, RefusesWhatItCannotDraw) {
         EXPECT_TRUE(canvas.calls.empty());
     }
     EXPECT_EQ(PictureSize(kKillerKindCode), 0);
+}
+
+// The first Moderate killer layout, solved, with each total in its cage's
+// first cell.
+struct KillerGrid {
+    KillerGrid() {
+        LibraryCounters counters;
+        static KillerPuzzle puzzle;
+        EXPECT_TRUE(LoadKillerPuzzle(2, counters, puzzle));
+        shapes = DecodeShapeString(puzzle.shapeString);
+        for (int number = 1; number <= puzzle.state.cages.cageCount; ++number) {
+            const Cage& c = puzzle.state.cages.asBuilt[number];
+            totals[static_cast<std::size_t>(c.labelCell)] = c.total;
+        }
+        std::copy_n(puzzle.state.grid.gridValues.begin(), 81, values.begin());
+        cages = puzzle.state.cages.cageCount;
+    }
+    KillerGridToDraw View() const { return {shapes, totals, values}; }
+
+    ShapeCodes shapes{};
+    std::array<std::int16_t, 81> totals{};
+    std::array<std::int16_t, 81> values{};
+    int cages = 0;
+};
+
+// Cell 0 (a run's left end: top, bottom and left borders) and cell 8 (a
+// run's right end, at the grid's right edge) on the page and the picture:
+// each side keeps clear of the solid box borders it lies on.
+TEST(KillerDrawing, CageBordersAreDottedJustInsideTheirCells) {
+    const KillerGrid grid;
+    struct Case {
+        const char* name;
+        bool page;
+        std::vector<RecordingCanvas::Segment> firstCell, ninthCell;
+    } cases[] = {
+        {"page", true,
+         {{3030, 2550, 3570, 2550}, {3030, 3055, 3570, 3055}, {3060, 2550, 3060, 3100}},
+         {{7830, 2550, 8370, 2550}, {7830, 3055, 8370, 3055}, {8338, 2550, 8338, 3100}}},
+        {"picture", false,
+         {{40, 60, 640, 60}, {60, 660, 660, 660}, {60, 70, 60, 670}},
+         {{5640, 60, 6240, 60}, {5660, 660, 6260, 660}, {6240, 70, 6240, 710}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas canvas;
+        ASSERT_TRUE(c.page ? DrawKillerPage(canvas, PrintChoice::Puzzle, grid.View())
+                           : DrawKillerPicture(canvas, PrintChoice::Puzzle, grid.View()));
+        // One dotted line per border side, cell by cell.
+        std::vector<int> firstLineOf;
+        int sides = 0;
+        for (int code : grid.shapes) {
+            firstLineOf.push_back(sides);
+            const Borders b = BordersOf(code);
+            sides += b.top + b.bottom + b.left + b.right;
+        }
+        ASSERT_EQ(canvas.dotted.size(), static_cast<std::size_t>(sides));
+        const auto linesOf = [&](int cell) {
+            const auto first = canvas.dotted.begin() + firstLineOf[static_cast<std::size_t>(cell)];
+            return std::vector<RecordingCanvas::Segment>(first, first + 3);
+        };
+        EXPECT_EQ(linesOf(0), c.firstCell);
+        EXPECT_EQ(linesOf(8), c.ninthCell);
+    }
+}
+
+TEST(KillerDrawing, TotalsInSmallPrintAndDigitsOnlyOnTheSolution) {
+    const KillerGrid grid;
+    RecordingCanvas puzzle, solution;
+    ASSERT_TRUE(DrawKillerPage(puzzle, PrintChoice::Puzzle, grid.View()));
+    ASSERT_TRUE(DrawKillerPage(solution, PrintChoice::Solution, grid.View()));
+    ASSERT_EQ(puzzle.texts.size(), static_cast<std::size_t>(grid.cages));
+    EXPECT_EQ(puzzle.texts.front(), (RecordingCanvas::DrawnText{3060, 2545, " 22"}));
+    EXPECT_NE(std::find(puzzle.calls.begin(), puzzle.calls.end(), "size 7"), puzzle.calls.end());
+    ASSERT_EQ(solution.texts.size(), static_cast<std::size_t>(grid.cages + 81));
+    // The digits centred across their cells, 170 twips down.
+    const RecordingCanvas::DrawnText& first = solution.texts[static_cast<std::size_t>(grid.cages)];
+    EXPECT_EQ(first, (RecordingCanvas::DrawnText{3000 + (600 - 300) / 2, 2670, " " + std::to_string(grid.values[0]) + " "}));
+
+    RecordingCanvas picture;
+    ASSERT_TRUE(DrawKillerPicture(picture, PrintChoice::Solution, grid.View()));
+    EXPECT_EQ(picture.fills.front().width, KillerPictureSize());
+    EXPECT_EQ(picture.texts.front(), (RecordingCanvas::DrawnText{45, 70, " 22"}));
+
+    RecordingCanvas none;
+    EXPECT_FALSE(DrawKillerPage(none, PrintChoice::BlankGrid, grid.View()));
+    EXPECT_FALSE(DrawKillerPicture(none, PrintChoice::None, grid.View()));
+    EXPECT_TRUE(none.calls.empty());
 }
 
 }  // namespace
