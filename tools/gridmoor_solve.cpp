@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/puzzle_text.h"
+#include "engine/solution_search.h"
 #include "engine/solve.h"
+#include "killer/killer_search.h"
 #include "killer/killer_solve.h"
 
 namespace {
@@ -21,13 +23,15 @@ namespace {
 using namespace gridmoor;
 
 constexpr std::string_view kUsage =
-    "usage: gridmoor-solve [--kind 4|6|9|12|16] [--x] [--order] [FILE...]\n"
-    "       gridmoor-solve --killer [--order] [FILE...]\n"
+    "usage: gridmoor-solve [--kind 4|6|9|12|16] [--x] [--order] [--verdict] [FILE...]\n"
+    "       gridmoor-solve --killer [--order] [--verdict] [FILE...]\n"
     "Reads one puzzle per line (standard input when no FILE is given) and\n"
     "writes its grade and solved grid, tab-separated; --order adds the\n"
     "cells (numbered from 0) in the order the engine filled them. --x makes\n"
     "the diagonals houses (6 x 6 and 9 x 9 only). With --killer each line\n"
-    "is a killer layout: its shape string, a tab, and its totals list.\n";
+    "is a killer layout: its shape string, a tab, and its totals list.\n"
+    "--verdict adds whether the puzzle has one solution, several or none\n"
+    "(unique, multiple, none), found by exhaustive search.\n";
 
 struct Options {
     bool help = false;
@@ -35,6 +39,7 @@ struct Options {
     bool sudokuX = false;
     bool killer = false;
     bool order = false;
+    bool verdict = false;
     std::vector<std::string> files;
 };
 
@@ -81,6 +86,8 @@ Options ParseOptions(int argc, char** argv) {
             o.killer = true;
         } else if (arg == "--order") {
             o.order = true;
+        } else if (arg == "--verdict") {
+            o.verdict = true;
         } else if (arg == "--kind" || arg.starts_with("--kind=")) {
             std::string_view value;
             if (arg == "--kind") {
@@ -136,9 +143,10 @@ std::string OrderText(const EngineState& s) {
     return text;
 }
 
-std::string AnswerText(Grade grade, const EngineState& s, bool order) {
+std::string AnswerText(Grade grade, const EngineState& s, const Options& o, Verdict verdict) {
     std::string text = std::string(GradeText(grade)) + '\t' + GridText(s);
-    if (order) text += '\t' + OrderText(s);
+    if (o.order) text += '\t' + OrderText(s);
+    if (o.verdict) text += '\t' + std::string(VerdictToken(verdict));
     return text;
 }
 
@@ -157,8 +165,10 @@ bool GradeKillerLine(std::string_view line, const Options& o, std::string& out) 
         out = layout.problem;
         return false;
     }
+    const Verdict verdict =
+        o.verdict ? VerdictOfCount(CountKillerSolutions(layout.state.cages, 2).count) : Verdict::None;
     SolveKiller(layout.state);
-    out = AnswerText(KillerGradeOf(layout.state), layout.state.grid, o.order);
+    out = AnswerText(KillerGradeOf(layout.state), layout.state.grid, o, verdict);
     return true;
 }
 
@@ -180,7 +190,8 @@ bool GradeLine(std::string_view line, const Options& o, std::string& out) {
     PrepareCandidates(s);
     ClearTierFlags(s);
     Solve(s);
-    out = AnswerText(GradeOf(s), s, o.order);
+    const Verdict verdict = o.verdict ? SolutionSearch(p.kind, o.sudokuX).Judge(p.values) : Verdict::None;
+    out = AnswerText(GradeOf(s), s, o, verdict);
     return true;
 }
 

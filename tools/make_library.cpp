@@ -27,17 +27,16 @@
 #include <vector>
 
 #include "engine/puzzle_text.h"
+#include "engine/solution_search.h"
 #include "engine/solve.h"
 #include "model/stored_tables.h"
 #include "model/table_profiles.h"
 #include "killer_tables.h"
-#include "solution_search.h"
 
 namespace {
 
 using namespace gridmoor;
-using tools::Grid;
-using tools::SolutionSearch;
+using Grid = SearchGrid;
 
 using Fit = TableFit;
 

@@ -172,6 +172,13 @@ expect_rc 1 "killer line with a total missing"
 run "$killer"$'\n' --killer --kind 9
 expect_rc 2 "--killer with --kind"
 
+# --verdict: a last field from the exhaustive search.
+run "$easy"$'\n'"$(printf '%081d' 0)"$'\n'"55${easy:2}"$'\n' --verdict --order
+expect_rc 0 "--verdict"
+[[ $(cut -f4 <<<"$out" | tr '\n' ' ') == "unique multiple none " ]] || fail "--verdict of unique, empty, clash: $out"
+run "$killer"$'\n'"${killer/22,17,6,/21,17,6,}"$'\n' --killer --verdict
+[[ $(cut -f3 <<<"$out" | tr '\n' ' ') == "unique none " ]] || fail "--killer --verdict: $out"
+
 # Output that cannot be written is an error, not a silent success.
 if [[ -w /dev/full ]]; then
     printf '%s\n' "$easy" | "$solve" >/dev/full 2>"$work/err"

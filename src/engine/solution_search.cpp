@@ -1,10 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solution_search.h"
+#include "engine/solution_search.h"
 
 #include <algorithm>
 #include <bit>
 
-namespace gridmoor::tools {
+namespace gridmoor {
+
+Verdict VerdictOfCount(int solutions) {
+    return solutions <= 0 ? Verdict::None : solutions == 1 ? Verdict::Unique : Verdict::Multiple;
+}
+
+std::string_view VerdictToken(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::None: return "none";
+        case Verdict::Unique: return "unique";
+        case Verdict::Multiple: break;
+    }
+    return "multiple";
+}
 
 SolutionSearch::SolutionSearch(Kind kind, bool sudokuX)
     : geo_(GeometryOf(kind)),
@@ -24,7 +37,7 @@ SolutionSearch::SolutionSearch(Kind kind, bool sudokuX)
     }
 }
 
-bool SolutionSearch::Load(State& st, const Grid& givens) const {
+bool SolutionSearch::Load(State& st, const SearchGrid& givens) const {
     st.cand.fill(0);
     st.placed.fill(0);
     st.value.fill(0);
@@ -118,7 +131,7 @@ void SolutionSearch::Search(const State& in) {
     }
 }
 
-int SolutionSearch::Count(const Grid& givens, int limit, Grid* first) {
+int SolutionSearch::Count(const SearchGrid& givens, int limit, SearchGrid* first) {
     limit_ = limit;
     found_ = 0;
     first_ = first;
@@ -128,7 +141,7 @@ int SolutionSearch::Count(const Grid& givens, int limit, Grid* first) {
     return found_;
 }
 
-bool SolutionSearch::HasCompletionWithout(const Grid& givens, int cell, int value) {
+bool SolutionSearch::HasCompletionWithout(const SearchGrid& givens, int cell, int value) {
     limit_ = 1;
     found_ = 0;
     first_ = nullptr;
@@ -142,17 +155,17 @@ bool SolutionSearch::HasCompletionWithout(const Grid& givens, int cell, int valu
     return found_ > 0;
 }
 
-Grid SolutionSearch::RandomFull(std::mt19937_64& rng) {
-    Grid full{};
+SearchGrid SolutionSearch::RandomFull(std::mt19937_64& rng) {
+    SearchGrid full{};
     limit_ = 1;
     found_ = 0;
     first_ = &full;
     rng_ = &rng;
     State st;
-    Load(st, Grid{});
+    Load(st, SearchGrid{});
     Search(st);
     rng_ = nullptr;
     return full;
 }
 
-}  // namespace gridmoor::tools
+}  // namespace gridmoor

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A fast exhaustive search over a grid kind, for making stored tables: it
-// counts completions, tells whether a clue can go without a second
-// solution appearing, and draws random full grids.
+// A fast exhaustive search over a grid kind: it counts completions (the
+// verdict on a typed-in puzzle the engine cannot finish), tells whether a
+// clue can go without a second solution appearing, and draws random full
+// grids (for making the stored tables).
 //
 // Each search state keeps one candidate mask per cell (bit d = symbol d,
 // bit 0 unused, as in the engine) and, per house, the symbols placed. A
@@ -13,13 +14,20 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "model/geometry.h"
 
-namespace gridmoor::tools {
+namespace gridmoor {
 
-using Grid = std::array<std::int16_t, kMaxCells>;
+// Whether a puzzle is one: it has no solution, exactly one, or several.
+enum class Verdict { None, Unique, Multiple };
+Verdict VerdictOfCount(int solutions);
+// "none", "unique" or "multiple".
+std::string_view VerdictToken(Verdict verdict);
+
+using SearchGrid = std::array<std::int16_t, kMaxCells>;
 
 class SolutionSearch {
 public:
@@ -27,15 +35,18 @@ public:
 
     // Completions of `givens`, counted up to `limit`; the first goes to
     // `first` when given. Givens that clash have none.
-    int Count(const Grid& givens, int limit, Grid* first = nullptr);
+    int Count(const SearchGrid& givens, int limit, SearchGrid* first = nullptr);
 
     // Whether `givens` has a completion with something other than `value`
     // in `cell`. With `givens` taken from a grid that has `value` there,
     // false means the puzzle still has that grid as its only solution.
-    bool HasCompletionWithout(const Grid& givens, int cell, int value);
+    bool HasCompletionWithout(const SearchGrid& givens, int cell, int value);
+
+    // The verdict on `givens`, and in `first` its first solution if any.
+    Verdict Judge(const SearchGrid& givens, SearchGrid* first = nullptr) { return VerdictOfCount(Count(givens, 2, first)); }
 
     // A random full grid, every cell's symbols tried in a shuffled order.
-    Grid RandomFull(std::mt19937_64& rng);
+    SearchGrid RandomFull(std::mt19937_64& rng);
 
     const Geometry& geometry() const { return geo_; }
 
@@ -44,11 +55,11 @@ private:
     struct State {
         std::array<Mask, kMaxCells> cand;
         std::array<Mask, kMaxHouses> placed;
-        Grid value;
+        SearchGrid value;
         int filled;
     };
 
-    bool Load(State& st, const Grid& givens) const;
+    bool Load(State& st, const SearchGrid& givens) const;
     bool Assign(State& st, int cell, int d) const;
     bool Propagate(State& st) const;
     void Search(const State& st);
@@ -61,8 +72,8 @@ private:
 
     int limit_ = 2;
     int found_ = 0;
-    Grid* first_ = nullptr;
+    SearchGrid* first_ = nullptr;
     std::mt19937_64* rng_ = nullptr;
 };
 
-}  // namespace gridmoor::tools
+}  // namespace gridmoor

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/solution_search.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/puzzle_text.h"
+#include "killer/killer_search.h"
+#include "killer_fixture.h"
+#include "model/stored_tables.h"
+
+namespace gridmoor {
+namespace {
+
+SearchGrid Values(Kind kind, std::string_view text) {
+    const ParsedPuzzle p = ParsePuzzle(text, &kind);
+    EXPECT_TRUE(p.ok) << p.error;
+    return p.values;
+}
+
+// The verdict on each kind: an empty grid has several solutions, a symbol
+// twice in a row none, a stored entry exactly one.
+TEST(Verdict, OfEveryKind) {
+    struct Case {
+        Kind kind;
+        bool sudokuX;
+        int level;  // the stored table whose first entry is unique
+    } cases[] = {{Kind::Junior, false, 3}, {Kind::Mini, false, 1},   {Kind::Mini, true, 4}, {Kind::Classic, false, 1},
+                 {Kind::Classic, true, 4}, {Kind::Giant, false, 2}, {Kind::XL, false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(GeometryOf(c.kind).n) + (c.sudokuX ? " X" : ""));
+        SolutionSearch search(c.kind, c.sudokuX);
+        EXPECT_EQ(search.Judge(SearchGrid{}), Verdict::Multiple);
+        SearchGrid clash{};
+        clash[0] = clash[1] = 1;
+        EXPECT_EQ(search.Judge(clash), Verdict::None);
+        SearchGrid first{};
+        EXPECT_EQ(search.Judge(Values(c.kind, StoredTable(c.kind, c.level)[0]), &first), Verdict::Unique);
+        EXPECT_NE(first[0], 0);
+    }
+    EXPECT_EQ(VerdictToken(Verdict::Unique), "unique");
+    EXPECT_EQ(VerdictToken(Verdict::Multiple), "multiple");
+    EXPECT_EQ(VerdictToken(Verdict::None), "none");
+}
+
+// A 9 × 9 Sudoku X puzzle is unique only with its diagonals as houses.
+TEST(Verdict, SudokuXCountsTheDiagonals) {
+    const SearchGrid x = Values(Kind::Classic, StoredTable(Kind::Classic, 4)[0]);
+    EXPECT_EQ(SolutionSearch(Kind::Classic, true).Judge(x), Verdict::Unique);
+    EXPECT_EQ(SolutionSearch(Kind::Classic, false).Judge(x), Verdict::Multiple);
+}
+
+}  // namespace
+}  // namespace gridmoor
