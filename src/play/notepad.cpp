@@ -48,6 +48,29 @@ std::string NotepadText(Mask candidates, int kindCode, SymbolMode mode) {
     return text;
 }
 
+Mask NotepadMarksListed(std::string_view text, int kindCode, SymbolMode mode) {
+    const GridVariant* variant = VariantOf(kindCode);
+    if (variant == nullptr) return 0;
+    const auto symbolOf = [&](std::string_view run) {
+        const int value = ValueOfText(kindCode, mode, run);
+        return value >= 1 && value <= variant->n && SymbolText(kindCode, mode, value) == run ? value : 0;
+    };
+    Mask listed = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::string_view run = text.substr(start, end - start);
+        if (const int value = symbolOf(run)) {
+            listed |= Bit(value);
+        } else {
+            for (std::size_t i = 0; i < run.size(); ++i)
+                if (const int single = symbolOf(run.substr(i, 1))) listed |= Bit(single);
+        }
+        start = end + 1;
+    }
+    return listed;
+}
+
 Progress TallyProgress(const EntryValues& shown, int cells) {
     Progress p;
     for (int cell = 0; cell < cells; ++cell)

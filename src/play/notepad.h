@@ -27,6 +27,12 @@ void ComputeNotepadCandidates(EngineState& solved, const std::vector<std::string
 // a space on the 12 × 12 and 16 × 16.
 std::string NotepadText(Mask candidates, int kindCode, SymbolMode mode);
 
+// The symbols a notepad text lists, as the 12 × 12 and 16 × 16 lay them
+// out, one place each: a run between spaces that is a symbol of the mode is
+// that symbol ("10" is ten); in any other run each character that is a
+// symbol by itself counts ("ABC" is A, B and C). Bit v stands for value v.
+Mask NotepadMarksListed(std::string_view text, int kindCode, SymbolMode mode);
+
 struct Progress {
     int filled = 0;
     std::array<int, kMaxN + 1> placed{};  // per value: cells showing it

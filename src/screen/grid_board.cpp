@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/look.h"
+#include "screen/notepad_box.h"
 
 namespace gridmoor {
 
@@ -84,7 +85,7 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         entry->setContextMenuPolicy(Qt::NoContextMenu);
         entries_.push_back(entry);
 
-        auto* notepad = new QPlainTextEdit(this);
+        auto* notepad = new NotepadBox(variant, this);
         notepad->setObjectName(QString("PencilMarkBox_%1").arg(cell));
         notepad->setFrameShape(QFrame::NoFrame);
         notepad->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -99,6 +100,12 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         notepads_.push_back(notepad);
     }
     for (int cell = 0; cell < cells(); ++cell) paintCell(cell);
+}
+
+QPlainTextEdit* GridBoard::notepad(int cell) const { return notepads_[cell]; }
+
+void GridBoard::setSymbolMode(SymbolMode mode) {
+    for (NotepadBox* notepad : notepads_) notepad->setSymbolMode(mode);
 }
 
 int GridBoard::cellOf(const QWidget* child) const {
@@ -155,11 +162,47 @@ QRect GridBoard::cellRect(int cell) const {
     return QRect(origin_.x() + c * cellSize_, origin_.y() + r * cellSize_, cellSize_, cellSize_);
 }
 
+// The outer frame lies inside the grid; every other line is centred on its
+// boundary. Each line is drawn once, at its width, and no box covers it.
+std::pair<int, int> GridBoard::lineSpan(int i, bool vertical) const {
+    const int n = variant_.n, at = i * cellSize_;
+    const int frame = std::max(3, cellSize_ / 16), box = std::max(2, cellSize_ / 22);
+    if (i == 0) return {0, frame};
+    if (i == n) return {at - frame, at};
+    const bool boxEdge = i % (vertical ? variant_.boxCols : variant_.boxRows) == 0;
+    if (!boxEdge) return {at, at + 1};
+    return {at - box / 2, at - box / 2 + box};
+}
+
+QRect GridBoard::contentRect(int cell) const {
+    const int r = cell / variant_.n, c = cell % variant_.n;
+    const int left = lineSpan(c, true).second, right = lineSpan(c + 1, true).first;
+    const int top = lineSpan(r, false).second, bottom = lineSpan(r + 1, false).first;
+    return QRect(origin_.x() + left, origin_.y() + top, right - left, bottom - top);
+}
+
+// Every notepad box the same size, that of the narrowest cell less a pixel
+// each side, so that the same marks wrap alike in every cell.
+QRect GridBoard::notepadRect(int cell) const {
+    int width = cellSize_, height = cellSize_;
+    for (int i = 0; i < variant_.n; ++i) {
+        width = std::min(width, lineSpan(i + 1, true).first - lineSpan(i, true).second);
+        height = std::min(height, lineSpan(i + 1, false).first - lineSpan(i, false).second);
+    }
+    QRect box(0, 0, width - 2, height - 2);
+    box.moveCenter(contentRect(cell).center());
+    return box;
+}
+
 void GridBoard::layOutNotepad(int cell) {
-    QPlainTextEdit* notepad = notepads_[cell];
-    const QRect inner = cellRect(cell).adjusted(3, 3, -2, -2);
+    NotepadBox* notepad = notepads_[cell];
+    const QRect inner = notepadRect(cell);
+    if (notepad->showsGrid()) {
+        notepad->setGeometry(inner);
+        return;
+    }
     QFont font = notepad->font();
-    font.setPixelSize(std::max(7, static_cast<int>(cellSize_ * (variant_.n >= 12 ? 0.2 : 0.22))));
+    font.setPixelSize(std::max(7, static_cast<int>(cellSize_ * 0.22)));
     notepad->setFont(font);
     const QFontMetrics metrics(font);
     const QString text = notepad->toPlainText();
@@ -175,7 +218,7 @@ void GridBoard::layOutNotepad(int cell) {
 }
 
 void GridBoard::placeCell(int cell) {
-    const QRect inner = cellRect(cell).adjusted(2, 2, -1, -1);
+    const QRect inner = contentRect(cell);
     entries_[cell]->setGeometry(inner);
     givens_[cell]->setGeometry(inner);
     applyEntryFont(cell);
@@ -192,23 +235,17 @@ void GridBoard::resizeEvent(QResizeEvent*) {
 void GridBoard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int n = variant_.n, side = cellSize_ * n;
-    const QRect grid(origin_, QSize(side, side));
-    p.fillRect(grid, Qt::white);
-    const auto line = [&](int i, bool vertical, const QPen& pen) {
-        p.setPen(pen);
-        const int at = i * cellSize_;
-        if (vertical)
-            p.drawLine(grid.left() + at, grid.top(), grid.left() + at, grid.top() + side);
-        else
-            p.drawLine(grid.left(), grid.top() + at, grid.left() + side, grid.top() + at);
-    };
-    const QPen thin(kCellLine, 1), thick(kBoxLine, std::max(2, cellSize_ / 22));
-    for (int i = 1; i < n; ++i) {
-        line(i, true, i % variant_.boxCols == 0 ? thick : thin);
-        line(i, false, i % variant_.boxRows == 0 ? thick : thin);
-    }
-    p.setPen(QPen(kBoxLine, std::max(3, cellSize_ / 16)));
-    p.drawRect(grid);
+    p.fillRect(QRect(origin_, QSize(side, side)), Qt::white);
+    // Cell lines first, so that where they cross a border the border wins.
+    for (bool thinPass : {true, false})
+        for (int i = 0; i <= n; ++i)
+            for (bool vertical : {true, false}) {
+                const auto [first, last] = lineSpan(i, vertical);
+                if ((last - first == 1) != thinPass) continue;
+                p.fillRect(vertical ? QRect(origin_.x() + first, origin_.y(), last - first, side)
+                                    : QRect(origin_.x(), origin_.y() + first, side, last - first),
+                           thinPass ? kCellLine : kBoxLine);
+            }
 }
 
 }  // namespace gridmoor

@@ -8,6 +8,7 @@
 #include <QColor>
 
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "model/symbols.h"
@@ -17,6 +18,8 @@ class QLineEdit;
 class QPlainTextEdit;
 
 namespace gridmoor {
+
+class NotepadBox;
 
 class GridBoard : public QWidget {
     Q_OBJECT
@@ -29,7 +32,7 @@ public:
 
     QLineEdit* entry(int cell) const { return entries_[cell]; }
     QLabel* given(int cell) const { return givens_[cell]; }
-    QPlainTextEdit* notepad(int cell) const { return notepads_[cell]; }
+    QPlainTextEdit* notepad(int cell) const;
     int cellOf(const QWidget* child) const;
 
     // The cells' backgrounds, the same for a cell's entry box, given label
@@ -45,6 +48,8 @@ public:
 
     // The square of a cell, lines included, in board coordinates.
     QRect cellRect(int cell) const;
+    // The part of a cell between its lines, where its boxes lie.
+    QRect contentRect(int cell) const;
 
     // An entry box's font relative to the kind's size (blank-grid entry on
     // the 9 × 9 can make it smaller).
@@ -52,15 +57,22 @@ public:
     int entryPointSize(int cell) const { return entryPoints_[cell]; }
     int designPointSize() const;
 
-    // Places a notepad box for its text: a short text on one line low in
-    // the cell, a longer one over the whole cell.
+    // Places a notepad box for its text: on the small grids a short text on
+    // one line low in the cell, a longer one over the whole cell; on the
+    // large grids, whose boxes lay their marks out in a grid, the whole cell.
     void layOutNotepad(int cell);
+    // The mode the notepad boxes of the large grids show their marks in.
+    void setSymbolMode(SymbolMode mode);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The pixels, from the grid's left or top edge, that the line at
+    // boundary i (0 … N) covers: [first, second).
+    std::pair<int, int> lineSpan(int i, bool vertical) const;
+    QRect notepadRect(int cell) const;
     void placeCell(int cell);
     void paintCell(int cell);
     void applyEntryFont(int cell);
@@ -68,7 +80,7 @@ private:
     const GridVariant& variant_;
     std::vector<QLineEdit*> entries_;
     std::vector<QLabel*> givens_;
-    std::vector<QPlainTextEdit*> notepads_;
+    std::vector<NotepadBox*> notepads_;
     std::vector<int> entryPoints_;
     bool sudokuX_ = false;
     int currentCell_ = -1;

@@ -172,6 +172,7 @@ void PlayScreen::ToggleAllowNotepadUpdates() {
 
 // Resets every notepad box to every symbol, hidden.
 void PlayScreen::ResetNotepad() {
+    board_->setSymbolMode(state_.symbolMode);
     const QString full = ToQString(FullNotepadText(variant_.kindCode, state_.symbolMode));
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         board_->notepad(cell)->setPlainText(full);

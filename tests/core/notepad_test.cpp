@@ -83,6 +83,29 @@ TEST(NotepadText, WritesSymbolsInTheModeWithSpacesOnLargeGrids) {
     EXPECT_EQ(NotepadText(Bit(1) | Bit(10) | Bit(16), 16, SymbolMode::Mixed), "1 A G ");
 }
 
+// What a large grid's notepad box shows in its places: whole symbols between
+// spaces, else the single-character symbols of a run.
+TEST(NotepadMarksListed, FindsWholeSymbolsThenSingleCharacters) {
+    struct Case {
+        int kindCode;
+        SymbolMode mode;
+        const char* text;
+        Mask expected;
+    };
+    const Case cases[] = {
+        {12, SymbolMode::Numbers, "1 10 12 ", Bit(1) | Bit(10) | Bit(12)},
+        {12, SymbolMode::Numbers, "10", Bit(10)},  // ten, not one and nought
+        {12, SymbolMode::Numbers, "123", Bit(1) | Bit(2) | Bit(3)},
+        {12, SymbolMode::Numbers, "13 0", Bit(1) | Bit(3)},
+        {16, SymbolMode::Letters, "ABCDEFGHIJKLMNOP", Mask{0x1fffe}},
+        {16, SymbolMode::Mixed, "1 A G", Bit(1) | Bit(10) | Bit(16)},
+        {12, SymbolMode::Letters, "A B M", Bit(1) | Bit(2)},
+        {16, SymbolMode::Numbers, "", 0},
+        {16, SymbolMode::Numbers, "  16  ", Bit(16)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NotepadMarksListed(c.text, c.kindCode, c.mode), c.expected) << c.text;
+}
+
 TEST(TallyProgress, CountsWhatIsOnTheGridRightOrWrong) {
     EntryValues shown{};
     for (int cell = 0; cell < 9; ++cell) shown[cell * 10] = 5;  // nine 5s, right or not

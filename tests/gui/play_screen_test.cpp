@@ -242,6 +242,41 @@ private slots:
         QCOMPARE(expectShading(false, "Sudoku X ? No"), QString());
     }
 
+    // The grid's frame is as wide on every side and all along, with nothing
+    // of a cell line or a box showing through it.
+    void theBoardDrawsItsFrameOnceAtItsWidth_data() {
+        QTest::addColumn<int>("kindCode");
+        for (int kind : {4, 6, 9, 12, 16}) QTest::newRow(qPrintable(QString::number(kind))) << kind;
+    }
+    void theBoardDrawsItsFrameOnceAtItsWidth() {
+        QFETCH(int, kindCode);
+        OnScreen on(kindCode);
+        on.Make("EasyOption");
+        GridBoard& board = on.board();
+        const QImage image = board.grab().toImage();
+        const QRect grid(board.cellRect(0).topLeft(), board.cellRect(board.cells() - 1).bottomRight());
+        const auto run = [&](int x, int y, int dx, int dy) {
+            int dark = 0;
+            while (grid.contains(x, y) && qGray(image.pixel(x, y)) < 100) {
+                ++dark;
+                x += dx;
+                y += dy;
+            }
+            return dark;
+        };
+        const int cell = board.cellRect(0).width();
+        const int frame = run(grid.left() + cell / 2, grid.top(), 0, 1);
+        QVERIFY(frame >= 3);
+        for (int along = frame; along < grid.width() - frame; ++along) {
+            const int x = grid.left() + along, y = grid.top() + along;
+            const int sides[] = {run(x, grid.top(), 0, 1), run(x, grid.bottom(), 0, -1), run(grid.left(), y, 1, 0),
+                                 run(grid.right(), y, -1, 0)};
+            for (int side : sides)  // a box border running into the frame goes on far
+                QVERIFY2(side == frame || side > cell / 2,
+                         qPrintable(QString("%1 px at %2 along, against %3").arg(side).arg(along).arg(frame)));
+        }
+    }
+
     // The cell typing goes to stands out from white, from the diagonals'
     // cyan, and keeps a red wrong entry readable.
     void theCurrentCellIsMarked() {
@@ -462,6 +497,72 @@ private slots:
         notepadLabel.click();
         QVERIFY(!marks.isVisible());
         QVERIFY(on.button("Hint").isEnabled() || !on.program->State().allowHints);
+    }
+
+    // On the large grids every mark has a place of its own, four rows of four
+    // or of three, in the largest size the cell allows; the text stays as it
+    // was typed.
+    void largeGridMarksStandInAGrid_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("12 numbers") << 12 << "NumbersOption";
+        QTest::newRow("12 letters") << 12 << "LettersOption";
+        QTest::newRow("16 numbers") << 16 << "NumbersOption";
+        QTest::newRow("16 mixed") << 16 << "MixedOption";
+    }
+    void largeGridMarksStandInAGrid() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, mode);
+        OnScreen on(kindCode);
+        on.Make("EasyOption", qPrintable(mode));
+        on.button("NotepadLabel").click();
+        const int cell = on.openCells().front();
+        QPlainTextEdit& marks = *on.board().notepad(cell);
+        QVERIFY(marks.isVisible());
+        const int columns = kindCode == 16 ? 4 : 3, rows = 4;
+        // Per place of the grid: its dark pixels, and how wide and tall
+        // their ink stands as a share of the place.
+        struct Ink {
+            int dark = 0;
+            double width = 0, height = 0;
+        };
+        const auto inkByPlace = [&] {
+            const QImage image = marks.grab().toImage();
+            const QRectF area = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+            std::vector<Ink> ink;
+            for (int place = 0; place < columns * rows; ++place) {
+                const QRectF rect(area.left() + place % columns * area.width() / columns,
+                                  area.top() + place / columns * area.height() / rows, area.width() / columns,
+                                  area.height() / rows);
+                QRect bounds;
+                Ink found;
+                for (int y = qCeil(rect.top()); y < qFloor(rect.bottom()); ++y)
+                    for (int x = qCeil(rect.left()); x < qFloor(rect.right()); ++x)
+                        if (qGray(image.pixel(x, y)) < 200) {
+                            ++found.dark;
+                            bounds |= QRect(x, y, 1, 1);
+                        }
+                found.width = bounds.width() / rect.width();
+                found.height = bounds.height() / rect.height();
+                ink.push_back(found);
+            }
+            return ink;
+        };
+        const std::vector<Ink> full = inkByPlace();
+        double widest = 0, tallest = 0;
+        for (int place = 0; place < kindCode; ++place) {
+            QVERIFY2(full[place].dark > 0, qPrintable(QString("no mark in place %1").arg(place + 1)));
+            widest = std::max(widest, full[place].width);
+            tallest = std::max(tallest, full[place].height);
+        }
+        // As large as fits: the widest mark fills most of its place's width,
+        // or the marks most of its height.
+        QVERIFY2(widest >= 0.55 || tallest >= 0.45, qPrintable(QString("%1 wide, %2 high").arg(widest).arg(tallest)));
+        const QString last = SymbolOf(kindCode, on.program->State().symbolMode, kindCode);
+        marks.setPlainText(last + " ");
+        const std::vector<Ink> alone = inkByPlace();
+        for (int place = 0; place < kindCode; ++place) QCOMPARE(alone[place].dark > 0, place == kindCode - 1);
+        QCOMPARE(marks.toPlainText(), last + " ");
     }
 
     void ctrlTOpensAndClosesTheProgressChart() {
