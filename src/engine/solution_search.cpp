@@ -10,6 +10,19 @@ Verdict VerdictOfCount(int solutions) {
     return solutions <= 0 ? Verdict::None : solutions == 1 ? Verdict::Unique : Verdict::Multiple;
 }
 
+std::string_view VerdictMessage(Verdict verdict) {
+    return verdict == Verdict::Multiple ? "More than one solution !" : "Not possible !";
+}
+
+void CompleteBySearch(EngineState& s, const SearchGrid& solution) {
+    const int cells = s.g().cells;
+    for (int cell = 0; cell < cells; ++cell) {
+        if (s.gridValues[cell] == 0 && s.stepCount < cells) s.solveOrder[++s.stepCount] = static_cast<std::int16_t>(cell);
+        s.gridValues[cell] = solution[cell];
+    }
+    s.fillCount = cells;
+}
+
 std::string_view VerdictToken(Verdict verdict) {
     switch (verdict) {
         case Verdict::None: return "none";

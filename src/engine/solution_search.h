@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/engine_state.h"
 #include "model/geometry.h"
 
 namespace gridmoor {
@@ -28,6 +29,10 @@ Verdict VerdictOfCount(int solutions);
 std::string_view VerdictToken(Verdict verdict);
 
 using SearchGrid = std::array<std::int16_t, kMaxCells>;
+
+// What the player is told when the engine cannot finish a typed-in puzzle:
+// "Not possible !" or "More than one solution !".
+std::string_view VerdictMessage(Verdict verdict);
 
 class SolutionSearch {
 public:
@@ -75,5 +80,10 @@ private:
     SearchGrid* first_ = nullptr;
     std::mt19937_64* rng_ = nullptr;
 };
+
+// Takes the search's solution for a puzzle the engine left unfinished: the
+// grid becomes the solution, and the hint order lists the engine's own
+// placements first, then the cells it left empty in reading order.
+void CompleteBySearch(EngineState& s, const SearchGrid& solution);
 
 }  // namespace gridmoor

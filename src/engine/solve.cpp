@@ -155,6 +155,7 @@ std::string_view GradeText(Grade grade) {
         case Grade::Moderate: return "Moderate difficulty";
         case Grade::Difficult: return "Difficult puzzle";
         case Grade::VeryDifficult: return "Very difficult puzzle !";
+        case Grade::BeyondLogic: return "Beyond logic: solved by search";
         case Grade::NotPossible: break;
     }
     return "Not possible !";

@@ -9,7 +9,9 @@
 
 namespace gridmoor {
 
-enum class Grade { NotPossible, Easy, Moderate, Difficult, VeryDifficult };
+// BeyondLogic: a typed-in puzzle with one solution that the engine could
+// not finish, completed by exhaustive search; the engine never gives it.
+enum class Grade { NotPossible, Easy, Moderate, Difficult, VeryDifficult, BeyondLogic };
 
 // Runs the kind's engine on a prepared state (PrepareCandidates done).
 void Solve(EngineState& s);

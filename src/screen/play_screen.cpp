@@ -19,6 +19,7 @@
 #include "app/placement.h"
 #include "app/program.h"
 #include "app/small_dialogs.h"
+#include "engine/solution_search.h"
 #include "engine/solve.h"
 #include "platform/design_interval.h"
 #include "platform/fonts.h"
@@ -424,9 +425,23 @@ void PlayScreen::SolveAndShow() {
     // A typed-in puzzle corrected after "Not possible !" runs again: the
     // grade must not keep the tiers of the failed run.
     ClearTierFlags(puzzle_);
+    const SearchGrid typed = puzzle_.gridValues;
     Solve(puzzle_);
-    const bool solved = IsSolved(puzzle_);
+    bool solved = IsSolved(puzzle_);
     if (!solved && state_.difficultyLevel != kBlankGrid) return;  // the caller takes the next entry
+    Grade grade = solved ? GradeOf(puzzle_) : Grade::NotPossible;
+    // A typed-in puzzle the engine cannot finish is judged by exhaustive
+    // search: with exactly one solution it is a puzzle all the same.
+    Verdict verdict = Verdict::Unique;
+    if (!solved) {
+        SearchGrid solution{};
+        verdict = SolutionSearch(variant_.geometry, puzzle_.sudokuX).Judge(typed, &solution);
+        if (verdict == Verdict::Unique) {
+            CompleteBySearch(puzzle_, solution);
+            solved = true;
+            grade = Grade::BeyondLogic;
+        }
+    }
 
     QApplication::restoreOverrideCursor();
     waitBox_->hide();
@@ -450,7 +465,7 @@ void PlayScreen::SolveAndShow() {
             board_->entry(cell)->clear();
             board_->entry(cell)->hide();
         }
-        gradeText_->setText(ToQString(GradeText(GradeOf(puzzle_))));
+        gradeText_->setText(ToQString(GradeText(grade)));
         if (state_.difficultyLevel == kBlankGrid) {
             puzzleGrade_->show();
             if (rules_.gradeOk != GradeOk::LeavesEntryMode) LeaveEntryMode();
@@ -464,7 +479,7 @@ void PlayScreen::SolveAndShow() {
         puzzle_.fillCount = 0;
     } else {
         program_.PlaySound().Play(QStringLiteral("error"));
-        gradeText_->setText(ToQString(GradeText(Grade::NotPossible)));
+        gradeText_->setText(ToQString(VerdictMessage(verdict)));
         puzzleGrade_->show();
         state_.puzzleInProgress = false;
     }

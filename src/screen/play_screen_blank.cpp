@@ -159,8 +159,7 @@ void PlayScreen::AcknowledgeGrade() {
     puzzleGrade_->hide();
     switch (rules_.gradeOk) {
         case GradeOk::LeavesEntryMode:
-            if (entryMode_ && gradeText_->text() != QString::fromUtf8(GradeText(Grade::NotPossible).data()))
-                LeaveEntryMode();
+            if (entryMode_ && state_.puzzleInProgress) LeaveEntryMode();
             break;
         case GradeOk::LeavesEntryModeWhenInProgress:
             if (state_.puzzleInProgress) LeaveEntryMode();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/puzzle_text.h"
+#include "engine/solve.h"
 #include "killer/killer_search.h"
 #include "killer_fixture.h"
 #include "model/stored_tables.h"
@@ -47,6 +48,31 @@ TEST(Verdict, SudokuXCountsTheDiagonals) {
     const SearchGrid x = Values(Kind::Classic, StoredTable(Kind::Classic, 4)[0]);
     EXPECT_EQ(SolutionSearch(Kind::Classic, true).Judge(x), Verdict::Unique);
     EXPECT_EQ(SolutionSearch(Kind::Classic, false).Judge(x), Verdict::Multiple);
+}
+
+// A unique Sudoku X puzzle the engine leaves unfinished: the search's
+// solution is taken, and the hint order keeps the engine's placements and
+// then lists the cells it left empty, in reading order.
+TEST(CompleteBySearch, KeepsTheEnginesStepsThenTheRestInReadingOrder) {
+    const std::string_view x = "906040000300000009010003008002100090000007000000400030500000600000200000008000100";
+    EngineState s = testing::PuzzleGrid(x, true);
+    ClearTierFlags(s);
+    Solve(s);
+    ASSERT_FALSE(IsSolved(s));
+    const std::vector<int> engineSteps = testing::SolveOrderOf(s);
+    std::vector<int> left;
+    for (int cell = 0; cell < 81; ++cell)
+        if (s.gridValues[cell] == 0) left.push_back(cell);
+    SearchGrid solution{};
+    ASSERT_EQ(SolutionSearch(Kind::Classic, true).Judge(Values(Kind::Classic, x), &solution), Verdict::Unique);
+
+    CompleteBySearch(s, solution);
+    EXPECT_TRUE(IsSolved(s));
+    std::vector<int> expected = engineSteps;
+    expected.insert(expected.end(), left.begin(), left.end());
+    EXPECT_EQ(testing::SolveOrderOf(s), expected);
+    for (int cell = 0; cell < 81; ++cell) EXPECT_EQ(s.gridValues[cell], solution[cell]);
+    EXPECT_EQ(GradeText(Grade::BeyondLogic), "Beyond logic: solved by search");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QClipboard>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -650,6 +651,87 @@ private slots:
         Settle();
         QVERIFY(Child<QLabel>(*on.screen, "GradeText").text() != QString("Not possible !"));
         QVERIFY(on.program->State().puzzleInProgress);
+    }
+
+    // A Sudoku X puzzle with one solution that the engine cannot finish is
+    // accepted all the same: solved by search, graded so, its hints the
+    // engine's placements and then the other open cells, played to the end.
+    void aUniquePuzzleBeyondTheEngineIsSolvedBySearchAndPlayed() {
+        OnScreen on(9);
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotYes").click();
+        const QString x = "906040000300000009010003008002100090000007000000400030500000600000200000008000100";
+        std::vector<int> open;
+        for (int cell = 0; cell < 81; ++cell)
+            if (x[cell] != '0') on.type(cell, x.mid(cell, 1));
+            else open.push_back(cell);
+        on.sound.played.clear();
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), QString("Beyond logic: solved by search"));
+        QVERIFY(on.sound.played.isEmpty());
+        // The search's solution is the one checked against.
+        QVERIFY(HousesAreValid(on.puzzle()));
+        for (int cell = 0; cell < 81; ++cell) QVERIFY(on.puzzle().gridValues[cell] != 0);
+        QCOMPARE(on.puzzle().stepCount, static_cast<int>(open.size()));
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        QVERIFY(on.button("MakePuzzle").isVisible());
+        // Saved and opened again like any puzzle, its whole order with it.
+        const EngineState accepted = on.puzzle();
+        on.files->answers << on.folder.filePath("beyond");
+        QVERIFY(on.screen->Save());
+        on.files->answers << on.folder.filePath("beyond.sd9");
+        on.screen->Open();
+        Settle();
+        QVERIFY(on.puzzle().gridValues == accepted.gridValues);
+        QVERIFY(on.puzzle().solveOrder == accepted.solveOrder);
+        on.action("Allow Hints").trigger();
+        // Each hint shows the next cell of the order; the player copies it.
+        bool finishedShown = false;
+        WhenModal([&](QWidget& finished) {
+            finishedShown = finished.objectName() == "Finished";
+            Child<QPushButton>(finished, "OKButton").click();
+        });
+        for (int step = 1; step <= on.puzzle().stepCount; ++step) {
+            const int cell = on.puzzle().solveOrder[step];
+            const QString value = QString::number(on.puzzle().gridValues[cell]);
+            on.screen->Hint();
+            QCOMPARE(on.entry(cell).text(), value);
+            Settle();
+            on.type(cell, value);
+        }
+        QVERIFY(finishedShown);
+        QVERIFY(on.sound.played.contains("success"));
+    }
+
+    // The verdict when the engine cannot finish: several solutions or none
+    // are told apart; either way the entries stay for correcting.
+    void anUnfinishedTypedPuzzleIsToldWhyItIsRefused_data() {
+        QTest::addColumn<QString>("puzzle");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("two solutions") << "009000000000000050006900008000016005000008000005000020000590000450000800960007500"
+                                       << "More than one solution !";
+        QTest::newRow("a clash") << "550070000600195000098000060800060003400803001700020006060000280000419005000080079"
+                                 << "Not possible !";
+    }
+    void anUnfinishedTypedPuzzleIsToldWhyItIsRefused() {
+        QFETCH(QString, puzzle);
+        QFETCH(QString, message);
+        OnScreen on(9);
+        on.Make("BlankGridOption");
+        Child<QPushButton>(*on.screen, "XorNotNo").click();
+        for (int cell = 0; cell < 81; ++cell)
+            if (puzzle[cell] != '0') on.type(cell, puzzle.mid(cell, 1));
+        on.sound.played.clear();
+        Child<QPushButton>(*on.screen, "EntryFinished").click();
+        Settle();
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), message);
+        QCOMPARE(on.sound.played, QStringList{"error"});
+        QVERIFY(!on.program->State().puzzleInProgress);
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        QVERIFY(Child<QWidget>(*on.screen, "EntryPanel").isVisible());
+        const int typed = static_cast<int>(puzzle.indexOf(QRegularExpression("[1-9]")));
+        QCOMPARE(on.entry(typed).text(), puzzle.mid(typed, 1));
     }
 
     void typingTheLastCellOfABlankGridChecksNothing() {
