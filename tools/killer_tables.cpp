@@ -66,7 +66,7 @@ const std::vector<KillerTableSpec>& Specs() {
 }
 
 // Layouts that take the exhaustive counter longer than this are passed over.
-constexpr long kSearchNodeLimit = 20000;
+constexpr long kSearchNodeLimit = 4000;
 
 std::uint64_t TableSeed(std::uint64_t seed, std::string_view name) {
     std::uint64_t h = seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
