@@ -5,6 +5,7 @@
 // character by character and never further than it must.
 #pragma once
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <istream>
@@ -85,6 +86,20 @@ public:
     // Nothing but separators up to the end.
     bool AtEnd() { return SkipSeparators() == kEof; }
 
+    // What may follow a file's last line: nothing, or the seconds played on
+    // the puzzle, which readers that stop at the last line never see.
+    PuzzleFileError ClockAndEnd(int& seconds) {
+        seconds = 0;
+        std::int16_t minutes = 0, rest = 0;
+        if (AtEnd()) return PuzzleFileError::None;
+        Unget();
+        if (Number(minutes) != PuzzleFileError::None || Number(rest) != PuzzleFileError::None || minutes < 0 ||
+            rest < 0 || rest > 59)
+            return PuzzleFileError::TooLong;
+        seconds = minutes * 60 + rest;
+        return AtEnd() ? PuzzleFileError::None : PuzzleFileError::TooLong;
+    }
+
 private:
     static constexpr int kEof = std::char_traits<char>::eof();
     // "-32768" and a little room for leading zeros.
@@ -93,6 +108,9 @@ private:
     static bool IsSeparator(int c) { return c == ' ' || c == ',' || c == '\r' || c == '\n' || c == '\t'; }
 
     int Get() { return last_ = buf_ == nullptr ? kEof : buf_->sbumpc(); }
+    void Unget() {
+        if (buf_ != nullptr) buf_->sungetc();
+    }
     int SkipSeparators() {
         int c = Get();
         while (c != kEof && IsSeparator(c)) c = Get();
@@ -115,6 +133,14 @@ inline void AppendNumber(std::string& text, int value) {
     if (value >= 0) text.push_back(' ');
     text += std::to_string(value);
     text.push_back(' ');
+}
+
+// The seconds played, as the line a file may end with: minutes and seconds
+// (a 16-bit number of seconds would end after nine hours).
+inline void AppendClock(std::string& text, int seconds) {
+    constexpr int kMostMinutes = 32767;
+    AppendNumber(text, std::min(seconds / 60, kMostMinutes));
+    AppendNumber(text, seconds % 60);
 }
 
 }  // namespace gridmoor

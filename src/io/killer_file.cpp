@@ -57,7 +57,7 @@ PuzzleFileError Parse(FileScanner& scan, KillerPuzzleFile& p) {
     scan.EndLine();
     for (std::string& text : p.notepad)
         if ((error = scan.TextLine(text, kNotepadLength)) != PuzzleFileError::None) return error;
-    return scan.AtEnd() ? PuzzleFileError::None : PuzzleFileError::TooLong;
+    return scan.ClockAndEnd(p.clockSeconds);
 }
 
 // The cages must be exactly the groups the shape codes' borders make, each
@@ -153,6 +153,11 @@ std::string KillerPuzzleFileText(const KillerPuzzleFile& p) {
         std::string digits;
         std::copy_if(note.begin(), note.end(), std::back_inserter(digits), [](char c) { return c >= '1' && c <= '9'; });
         AppendLine(text, digits.substr(0, kNotepadLength));
+    }
+    if (p.clockSeconds > 0) {
+        line.clear();
+        AppendClock(line, p.clockSeconds);
+        AppendLine(text, line);
     }
     return text;
 }

@@ -14,7 +14,8 @@
 //      SolveOrder entries, a line each
 //   then the 81 player's entries on one line — or, once the completed grid
 //      was announced, 81 lines of "0"
-//   last the 81 notepad texts, a line each
+//   then the 81 notepad texts, a line each
+//   last, when not 0, the time played on the puzzle: minutes and seconds
 // Reading finds the numbers by their separators; the texts run to their
 // line ends. The whole file is read and checked before it is handed back:
 // the cages must be the connected groups of the shape codes' borders, every
@@ -53,6 +54,7 @@ struct KillerPuzzleFile {
     std::array<std::int16_t, kKillerCells> playerEntries{};
     bool completionShown = false;  // when saving: the entries go as 81 lines of "0"
     std::array<std::string, kKillerCells> notepad;
+    int clockSeconds = 0;
 
     bool operator==(const KillerPuzzleFile&) const = default;
 };

@@ -52,7 +52,7 @@ PuzzleFileError Parse(FileScanner& scan, const GridVariant& v, RawFile& raw) {
         if (!read(p.solveOrder[k])) return error;
     for (int cell = 0; cell < cells; ++cell)
         if (!read(p.playerEntries[cell])) return error;
-    return scan.AtEnd() ? PuzzleFileError::None : PuzzleFileError::TooLong;
+    return scan.ClockAndEnd(p.clockSeconds);
 }
 
 // Settles the raw numbers into the record; false when one of them cannot
@@ -144,6 +144,10 @@ std::string PuzzleFileText(const PuzzleFile& p) {
     for (int k = 1; k <= SolveOrderInFile(p.kindCode); ++k) AppendNumber(text, p.solveOrder[k]);
     text += "\r\n";
     for (int cell = 0; cell < cells; ++cell) AppendNumber(text, p.playerEntries[cell]);
+    if (p.clockSeconds > 0) {
+        text += "\r\n";
+        AppendClock(text, p.clockSeconds);
+    }
     return text;
 }
 

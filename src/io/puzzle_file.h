@@ -12,6 +12,8 @@
 //   6  the G given cells, increasing     (an empty line when G = 0)
 //   7  SolveOrder entries 1 … M          (M = N×N; 180 on the 16 × 16)
 //   8  N×N PlayerEntries                 (no line end after the last)
+//   9  the time played on the puzzle, minutes and seconds, when not 0
+//      (after the last line, where readers of the plain form never look)
 // Each number is written with one leading space when not negative (a minus
 // sign otherwise) and one trailing space, so a 9 × 9 Sudoku X in Numbers
 // mode starts "<folder>\r\n 4 \r\n 0 \r\n-1 \r\n".
@@ -49,6 +51,7 @@ struct PuzzleFile {
     std::array<std::int16_t, kMaxCells> givenFlags{};      // −1 given, 0 not
     std::array<std::int16_t, kMaxCells + 1> solveOrder{};  // entries 1 … N×N, as in EngineState
     std::array<std::int16_t, kMaxCells> playerEntries{};   // 0 … N by cell
+    int clockSeconds = 0;                                   // time played on the puzzle
 
     int GivenCount() const;
     bool operator==(const PuzzleFile&) const = default;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "killer/killer_state.h"
 
 namespace gridmoor {
 
@@ -22,6 +23,13 @@ std::vector<int> WrongEntries(const EntryValues& entries, const EngineState& sol
 // The first of SolveOrder entries 1 … `searched` whose cell is open (not a
 // given, its entry box empty); `previous` when none is.
 int NextHintCell(const EngineState& solved, int searched, const std::function<bool(int)>& open, int previous);
+
+// The cells whose value (a given or an entry, 0 for none) repeats a value
+// of another cell in one of its houses — the diagonals under Sudoku X —
+// or, with `cages`, in its cage. A rule check: it knows nothing of the
+// solution, so it gives nothing away.
+std::vector<int> ConflictingCells(const Geometry& g, bool sudokuX, const EntryValues& values,
+                                  const CageTable* cages = nullptr);
 
 enum class Arrow { Left, Up, Right, Down };
 

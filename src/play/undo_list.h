@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's most recent entries, most recent first. Undo empties cells in
 // the reverse order of entry; it never brings back an overwritten value.
+// Redo brings back what Undo emptied.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace gridmoor {
@@ -30,6 +32,30 @@ public:
 
 private:
     std::vector<std::int16_t> entries_;
+};
+
+// The entries Undo took back, newest first, to be brought back one by one;
+// a new entry forgets them.
+class RedoList {
+public:
+    struct Entry {
+        int cell;
+        int value;
+    };
+
+    void Record(int cell, int value) { entries_.push_back({cell, value}); }
+    // The entry to bring back, or none.
+    std::optional<Entry> Take() {
+        if (entries_.empty()) return std::nullopt;
+        const Entry last = entries_.back();
+        entries_.pop_back();
+        return last;
+    }
+    void Clear() { entries_.clear(); }
+    bool IsEmpty() const { return entries_.empty(); }
+
+private:
+    std::vector<Entry> entries_;
 };
 
 }  // namespace gridmoor

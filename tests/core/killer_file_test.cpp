@@ -100,6 +100,18 @@ TEST(KillerFile, RefusesWhatItCannotTrust) {
               "This file is not a Killer Sudoku puzzle.");
 }
 
+TEST(KillerFile, TheTimePlayedFollowsTheNotepad) {
+    KillerPuzzleFile p = PlayedPuzzle();
+    const std::string plain = KillerPuzzleFileText(p);
+    p.clockSeconds = 61;
+    const std::string timed = KillerPuzzleFileText(p);
+    EXPECT_EQ(timed, plain + " 1  1 \r\n");
+    const KillerPuzzleFileReading read = ReadKillerPuzzleText(timed);
+    ASSERT_EQ(read.error, PuzzleFileError::None);
+    EXPECT_EQ(*read.puzzle, p);
+    EXPECT_EQ(ReadKillerPuzzleText(plain).puzzle->clockSeconds, 0);
+}
+
 TEST(KillerFile, SavedCagesRestoreTheWorkingAndAsBuiltTables) {
     const KillerPuzzleFile p = PlayedPuzzle();
     CageTable table;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine_fixture.h"
+#include "killer/cage_layout.h"
 #include "play/undo_list.h"
 
 namespace gridmoor {
@@ -29,6 +30,46 @@ TEST(UndoList, TheSameCellCanBeRecordedTwice) {
     EXPECT_EQ(undo.DropFirst(), 10);
     EXPECT_EQ(undo.DropFirst(), 10);
     EXPECT_TRUE(undo.IsEmpty());
+}
+
+TEST(RedoList, BringsBackWhatUndoTookNewestFirst) {
+    RedoList redo;
+    EXPECT_FALSE(redo.Take());
+    redo.Record(5, 3);
+    redo.Record(7, 9);
+    const auto first = redo.Take();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->cell, 7);
+    EXPECT_EQ(first->value, 9);
+    redo.Clear();  // a new entry
+    EXPECT_TRUE(redo.IsEmpty());
+}
+
+// Which cells repeat a value in a house (diagonals under Sudoku X) or a
+// cage; every cell of the repeat is marked, no other.
+TEST(ConflictingCells, MarkEveryRepeatInAHouseOrCage) {
+    struct Case {
+        const char* name;
+        bool sudokuX, killer;
+        std::vector<std::pair<int, int>> values;  // cell, value
+        std::vector<int> conflicting;
+    } cases[] = {
+        {"none", false, false, {{0, 1}, {1, 2}, {9, 3}}, {}},
+        {"in a row", false, false, {{0, 4}, {8, 4}, {13, 4}}, {0, 8}},
+        {"in a box", false, false, {{0, 5}, {20, 5}}, {0, 20}},
+        {"on a diagonal under Sudoku X", true, false, {{0, 6}, {80, 6}}, {0, 80}},
+        {"on a diagonal without it", false, false, {{0, 6}, {80, 6}}, {}},
+        {"in a cage", false, true, {{0, 7}, {30, 7}}, {0, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryValues values{};
+        for (auto [cell, value] : c.values) values[cell] = static_cast<std::int16_t>(value);
+        CageTable cages;
+        AddRealCage(cages, 0, {0, 1, 2, 3, 12, 21, 30}, 28);  // a snake from row 0 to row 3
+        EXPECT_EQ(ConflictingCells(GeometryOf(Kind::Classic), c.sudokuX, values, c.killer ? &cages : nullptr),
+                  c.conflicting);
+    }
 }
 
 TEST(WrongEntries, ComparesWithTheEnginesSolutionOnly) {

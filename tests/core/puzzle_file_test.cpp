@@ -163,6 +163,22 @@ TEST_P(EveryKind, LinesHoldWhatTheirPlaceSays) {
     EXPECT_EQ(NumbersOn(lines[grid + 3]), cells);
 }
 
+// The time played follows the last line, where a reader that stops at the
+// last entry never looks; a file without it has played no time.
+TEST_P(EveryKind, TheTimePlayedFollowsTheLastLine) {
+    PuzzleFile puzzle = Marked(GetParam());
+    const std::string plain = PuzzleFileText(puzzle);
+    puzzle.clockSeconds = 3 * 3600 + 25 * 60 + 7;
+    const std::string timed = PuzzleFileText(puzzle);
+    EXPECT_EQ(timed, plain + "\r\n 205  7 ");
+    const PuzzleFileReading read = ReadPuzzleText(timed, GetParam());
+    ASSERT_EQ(read.error, PuzzleFileError::None);
+    EXPECT_EQ(read.puzzle->clockSeconds, puzzle.clockSeconds);
+    EXPECT_EQ(ReadPuzzleText(plain, GetParam()).puzzle->clockSeconds, 0);
+    for (const std::string& bad : {plain + "\r\n 5 ", plain + "\r\n 5  60 ", plain + "\r\n 5  7  1 "})
+        EXPECT_EQ(ReadPuzzleText(bad, GetParam()).error, PuzzleFileError::TooLong) << bad;
+}
+
 INSTANTIATE_TEST_SUITE_P(PuzzleFile, EveryKind, ::testing::Values(4, 6, 9, 12, 16),
                          [](const ::testing::TestParamInfo<int>& info) { return "kind" + std::to_string(info.param); });
 
