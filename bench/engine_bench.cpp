@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grading speed per kind and grade: a fixed, seeded pool of generated
-// puzzles with a unique solution is graded once, split by grade, and each
-// benchmark then grades its share round-robin. items_per_second is puzzles
-// graded per second. The pool is the same on every run and machine, so
-// figures compare across engine changes.
+// Grading speed. Each benchmark grades its puzzles round-robin, one whole
+// run (prepare, solve, grade) an iteration; items_per_second is puzzles
+// graded per second. Every pool is the same on every run and machine, so
+// figures compare across engine changes:
+// - per kind, a seeded pool of generated puzzles split by grade;
+// - ClassicHard: seeded 9 × 9 puzzles where the engine works hardest —
+//   minimal puzzles that need tier 4, and puzzles short of two givens that
+//   end "Not possible !" after every pass has run its trials;
+// - Stored: every stored table, and each entry of the 16 × 16 Difficult
+//   table on its own, the slowest stored entries.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,13 +19,40 @@
 #include <utility>
 #include <vector>
 
-#include "../tests/core/backtrack.h"
+#include "../tests/core/hard_pools.h"
+#include "engine/puzzle_text.h"
 #include "engine/solve.h"
+#include "model/stored_tables.h"
+#include "model/table_profiles.h"
 
 namespace gridmoor {
 namespace {
 
 using testing::Grid;
+
+EngineState Graded(Kind kind, bool sudokuX, const Grid& givens) {
+    EngineState s = MakeState(kind, sudokuX);
+    SetGivens(s, givens);
+    PrepareCandidates(s);
+    ClearTierFlags(s);
+    Solve(s);
+    return s;
+}
+
+void GradeRoundRobin(benchmark::State& state, Kind kind, bool sudokuX, const std::vector<Grid>& puzzles) {
+    if (puzzles.empty()) {
+        state.SkipWithError("no puzzle of this grade in the pool");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        EngineState s = Graded(kind, sudokuX, puzzles[next]);
+        benchmark::DoNotOptimize(s.fillCount);
+        next = next + 1 == puzzles.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["puzzles"] = static_cast<double>(puzzles.size());
+}
 
 // One seeded pool per kind: `size` generated puzzles whose lower bound on
 // givens runs over fewest … fewest + spread − 1.
@@ -49,21 +81,12 @@ struct Pool {
     std::vector<Grid> all;
 };
 
-EngineState Graded(const PoolPlan& plan, const Grid& givens) {
-    EngineState s = MakeState(plan.kind, plan.sudokuX);
-    SetGivens(s, givens);
-    PrepareCandidates(s);
-    ClearTierFlags(s);
-    Solve(s);
-    return s;
-}
-
 Pool MakePool(const PoolPlan& plan) {
     Pool pool;
     for (int i = 0; i < plan.size; ++i) {
         const Grid givens =
             testing::MakeUniquePuzzle(plan.seedBase + i, plan.sudokuX, plan.fewest + i % plan.spread, plan.kind).givens;
-        pool.byGrade[static_cast<int>(GradeOf(Graded(plan, givens)))].push_back(givens);
+        pool.byGrade[static_cast<int>(GradeOf(Graded(plan.kind, plan.sudokuX, givens)))].push_back(givens);
         pool.all.push_back(givens);
     }
     std::fprintf(stderr, "%s pool of %d:", plan.name, plan.size);
@@ -81,21 +104,6 @@ const Pool& PoolOf(const PoolPlan& plan) {
     return *pool;
 }
 
-void GradeRoundRobin(benchmark::State& state, const PoolPlan& plan, const std::vector<Grid>& puzzles) {
-    if (puzzles.empty()) {
-        state.SkipWithError("no puzzle of this grade in the pool");
-        return;
-    }
-    std::size_t next = 0;
-    for (auto _ : state) {
-        EngineState s = Graded(plan, puzzles[next]);
-        benchmark::DoNotOptimize(s.fillCount);
-        next = next + 1 == puzzles.size() ? 0 : next + 1;
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["puzzles"] = static_cast<double>(puzzles.size());
-}
-
 const std::pair<const char*, Grade> kGrades[] = {
     {"Easy", Grade::Easy},
     {"Moderate", Grade::Moderate},
@@ -104,15 +112,69 @@ const std::pair<const char*, Grade> kGrades[] = {
     {"NotPossible", Grade::NotPossible},
 };
 
+// The first `size` seeded 9 × 9 puzzles of one maker that get one grade.
+struct HardPlan {
+    const char* name;
+    Grid (*make)(std::uint64_t seed);
+    std::uint64_t seedBase;
+    Grade grade;
+    int size;
+};
+
+const HardPlan kHardPools[] = {
+    {"ClassicHard/VeryDifficult", [](std::uint64_t seed) { return testing::MinimalClassic(seed); }, 100000,
+     Grade::VeryDifficult, 200},
+    {"ClassicHard/NotPossible", [](std::uint64_t seed) { return testing::ShortOfGivens(seed, 2); }, 200000,
+     Grade::NotPossible, 60},
+};
+
+const std::vector<Grid>& HardPoolOf(const HardPlan& plan) {
+    static std::array<std::optional<std::vector<Grid>>, std::size(kHardPools)> pools;
+    std::optional<std::vector<Grid>>& pool = pools[&plan - kHardPools];
+    if (!pool) {
+        pool.emplace();
+        for (std::uint64_t seed = plan.seedBase; static_cast<int>(pool->size()) < plan.size; ++seed) {
+            const Grid givens = plan.make(seed);
+            if (GradeOf(Graded(Kind::Classic, false, givens)) == plan.grade) pool->push_back(givens);
+        }
+    }
+    return *pool;
+}
+
+std::vector<Grid> StoredPuzzles(const TableProfile& t) {
+    std::vector<Grid> puzzles;
+    for (std::string_view text : StoredTable(t.kind, t.level)) puzzles.push_back(ParsePuzzle(text, &t.kind).values);
+    return puzzles;
+}
+
 const bool kRegistered = [] {
     for (const PoolPlan& plan : kPools) {
         for (auto [name, grade] : kGrades)
             benchmark::RegisterBenchmark((std::string(plan.name) + "/" + name).c_str(),
                                          [&plan, grade = grade](benchmark::State& state) {
-                                             GradeRoundRobin(state, plan, PoolOf(plan).byGrade[static_cast<int>(grade)]);
+                                             GradeRoundRobin(state, plan.kind, plan.sudokuX,
+                                                             PoolOf(plan).byGrade[static_cast<int>(grade)]);
                                          });
-        benchmark::RegisterBenchmark((std::string(plan.name) + "/Mixed").c_str(),
-                                     [&plan](benchmark::State& state) { GradeRoundRobin(state, plan, PoolOf(plan).all); });
+        benchmark::RegisterBenchmark((std::string(plan.name) + "/Mixed").c_str(), [&plan](benchmark::State& state) {
+            GradeRoundRobin(state, plan.kind, plan.sudokuX, PoolOf(plan).all);
+        });
+    }
+    for (const HardPlan& plan : kHardPools)
+        benchmark::RegisterBenchmark(plan.name, [&plan](benchmark::State& state) {
+            GradeRoundRobin(state, Kind::Classic, false, HardPoolOf(plan));
+        });
+    for (const TableProfile& t : TableProfiles()) {
+        const std::string name(StoredTableName(t.kind, t.level));
+        benchmark::RegisterBenchmark(("Stored/" + name).c_str(), [&t](benchmark::State& state) {
+            GradeRoundRobin(state, t.kind, t.sudokuX, StoredPuzzles(t));
+        });
+        if (t.kind != Kind::XL || t.level != 1) continue;
+        const std::vector<Grid> entries = StoredPuzzles(t);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            benchmark::RegisterBenchmark(("Stored/" + name + "/" + std::to_string(i + 1)).c_str(),
+                                         [&t, entry = entries[i]](benchmark::State& state) {
+                                             GradeRoundRobin(state, t.kind, t.sudokuX, {entry});
+                                         });
     }
     return true;
 }();
