@@ -4,6 +4,8 @@
 // engine back to tier 1. The highest tier entered is the grade.
 #include "engine/solve.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 #include "engine/techniques.h"
@@ -67,12 +69,23 @@ void EnterTier(EngineState& s, int tier) {
     if (tier == 3) s.tier4Entered = true;
 }
 
+// Whether a pass left the grid exactly as it found it. The techniques
+// read nothing else (a trial that teaches nothing is rolled back whole),
+// so every later pass would repeat such a pass to the letter.
+bool LeftAsFound(const EngineState& s, const std::array<Mask, kMaxCells>& candidates, int fillCount, bool consistent) {
+    return s.fillCount == fillCount && s.consistentFlag == consistent &&
+           std::equal(candidates.begin(), candidates.begin() + s.g().cells, s.candidates.begin());
+}
+
 void RunTiered(EngineState& s, const TieredDriver& driver) {
     BeginRun(s, driver.clearedEntries);
     ClearGivenCandidates(s);
     int passes = 0;
+    std::array<Mask, kMaxCells> candidates;
     for (;;) {
         const int start = s.fillCount;
+        const bool consistent = s.consistentFlag;
+        std::copy_n(s.candidates.begin(), s.g().cells, candidates.begin());
         RunAll(s, driver.tiers[0]);
         ++passes;
         bool progressed = false;
@@ -86,6 +99,8 @@ void RunTiered(EngineState& s, const TieredDriver& driver) {
         // pass that reached the top counts against the limit.
         if (IsFull(s)) return;
         if (!progressed && passes > driver.passLimit) return;
+        // Passes that repeat one another to the limit end the run at once.
+        if (!progressed && LeftAsFound(s, candidates, start, consistent)) return;
     }
 }
 
