@@ -168,12 +168,12 @@ const bool kRegistered = [] {
         benchmark::RegisterBenchmark(("Stored/" + name).c_str(), [&t](benchmark::State& state) {
             GradeRoundRobin(state, t.kind, t.sudokuX, StoredPuzzles(t));
         });
+        // The tables are read when a benchmark runs, not while they register.
         if (t.kind != Kind::XL || t.level != 1) continue;
-        const std::vector<Grid> entries = StoredPuzzles(t);
-        for (std::size_t i = 0; i < entries.size(); ++i)
+        for (int i = 0; i < t.count; ++i)
             benchmark::RegisterBenchmark(("Stored/" + name + "/" + std::to_string(i + 1)).c_str(),
-                                         [&t, entry = entries[i]](benchmark::State& state) {
-                                             GradeRoundRobin(state, t.kind, t.sudokuX, {entry});
+                                         [&t, i](benchmark::State& state) {
+                                             GradeRoundRobin(state, t.kind, t.sudokuX, {StoredPuzzles(t)[i]});
                                          });
     }
     return true;
