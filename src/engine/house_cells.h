@@ -21,6 +21,29 @@ inline CandidateCells CandidateCellsOf(const EngineState& s, int house, int d) {
     return found;
 }
 
+// Where each symbol can still go in one house: bit p of at[d] is set when
+// the cell at position p of the walking order has candidate d. Built by
+// walking each cell's candidates once, rather than every cell per symbol.
+struct SymbolPlaces {
+    Mask at[kMaxN + 1];
+    int count(int d) const { return CountOf(at[d]); }
+};
+
+inline SymbolPlaces PlacesIn(const EngineState& s, int house) {
+    SymbolPlaces places{};
+    const Geometry& g = s.g();
+    for (int p = 0; p < g.n; ++p)
+        for (Mask m = s.candidates[g.house[house][p]]; m != 0; m &= m - 1) places.at[LowestOf(m)] |= Mask{1} << p;
+    return places;
+}
+
+// The cells at `positions` of the house, in walking order; returns how many.
+inline int CellsAt(const EngineState& s, int house, Mask positions, int* cells) {
+    int count = 0;
+    for (; positions != 0; positions &= positions - 1) cells[count++] = s.g().house[house][LowestOf(positions)];
+    return count;
+}
+
 // Whether the first `count` cells share the value of `key` (row, column, box…).
 template <typename Key>
 bool AllShare(const int* cells, int count, Key key) {

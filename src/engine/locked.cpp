@@ -15,12 +15,14 @@ struct BoxPair {
     Mask columns = 0;
 };
 
-BoxPair BoxPairOf(const EngineState& s, int box, int d) {
+// `positions`: where d can go in the box.
+BoxPair BoxPairOf(const EngineState& s, int box, Mask positions) {
     const Geometry& g = s.g();
-    const CandidateCells found = CandidateCellsOf(s, g.boxHouse(box), d);
     BoxPair pair;
-    if (found.count != 2) return pair;
-    const int c1 = g.colOf[found.cell[0]], c2 = g.colOf[found.cell[1]];
+    if (CountOf(positions) != 2) return pair;
+    int found[2];
+    CellsAt(s, g.boxHouse(box), positions, found);
+    const int c1 = g.colOf[found[0]], c2 = g.colOf[found[1]];
     pair.qualifies = c1 != c2;
     pair.columns = Bit(c1) | Bit(c2);
     return pair;
@@ -45,14 +47,19 @@ bool ClearLineIfAllOn(EngineState& s, int line, const CandidateCells& found, int
 
 // A line whose two or three candidate cells for d share a box: d is theirs
 // in that box. Example: row 2 holds 8 only in cells 21, 22, 23 (box 1), so
-// 8 leaves cells 3, 4, 5, 12, 13, 14.
+// 8 leaves cells 3, 4, 5, 12, 13, 14. The line's own candidates stay as
+// they are meanwhile: d leaves only box cells off the line, or on it where
+// d is not a candidate.
 void LineToBox(EngineState& s, int line, int largest) {
     const Geometry& g = s.g();
+    const SymbolPlaces places = PlacesIn(s, line);
     for (int d = 1; d <= g.n; ++d) {
-        const CandidateCells found = CandidateCellsOf(s, line, d);
-        if (found.count < 2 || found.count > largest) continue;
-        if (AllShare(found.cell, found.count, [&](int k) { return g.boxOf[k]; }))
-            ClearFromHouseExcept(s, g.boxHouseOf(found.cell[0]), Bit(d), found.cell, found.count);
+        const int count = places.count(d);
+        if (count < 2 || count > largest) continue;
+        int found[kMaxN];
+        CellsAt(s, line, places.at[d], found);
+        if (AllShare(found, count, [&](int k) { return g.boxOf[k]; }))
+            ClearFromHouseExcept(s, g.boxHouseOf(found[0]), Bit(d), found, count);
     }
 }
 
@@ -62,13 +69,17 @@ void LineToBox(EngineState& s, int line, int largest) {
 // top box of stack 0 holds 3 only in cells 0 and 11 (columns 0, 2), the
 // middle box only in 29 and 45 (columns 2, 0): 3 leaves 54, 56, 63, 65,
 // 72, 74. The first qualifying pair of boxes decides, equal or not.
+// Clearing d touches no other symbol, so a stack's places are read once.
 void BoxPairColumnReduction(EngineState& s) {
     const Geometry& g = s.g();
     const int stacks = g.n / g.boxCols;
     for (int stack = 0; stack < stacks; ++stack) {
         const int top = stack, middle = stack + stacks, bottom = stack + 2 * stacks;
+        const SymbolPlaces inTop = PlacesIn(s, g.boxHouse(top)), inMiddle = PlacesIn(s, g.boxHouse(middle)),
+                           inBottom = PlacesIn(s, g.boxHouse(bottom));
         for (int d = 1; d <= g.n; ++d) {
-            const BoxPair t = BoxPairOf(s, top, d), m = BoxPairOf(s, middle, d), b = BoxPairOf(s, bottom, d);
+            const BoxPair t = BoxPairOf(s, top, inTop.at[d]), m = BoxPairOf(s, middle, inMiddle.at[d]),
+                          b = BoxPairOf(s, bottom, inBottom.at[d]);
             if (t.qualifies && m.qualifies) {
                 if (t.columns == m.columns) ClearColumnsInBox(s, bottom, t.columns, d);
             } else if (t.qualifies && b.qualifies) {
@@ -87,9 +98,13 @@ void BoxPairColumnReduction(EngineState& s) {
 void LockedCandidates(EngineState& s) {
     const Geometry& g = s.g();
     for (int b = 0; b < g.n; ++b) {
+        // As in LineToBox, the box's own candidates stay as they are.
+        const SymbolPlaces places = PlacesIn(s, g.boxHouse(b));
         for (int d = 1; d <= g.n; ++d) {
-            const CandidateCells found = CandidateCellsOf(s, g.boxHouse(b), d);
+            CandidateCells found;
+            found.count = places.count(d);
             if (found.count != 2 && found.count != 3) continue;
+            CellsAt(s, g.boxHouse(b), places.at[d], found.cell);
             const int first = found.cell[0];
             const auto all = [&](auto in) {
                 for (int i = 0; i < found.count; ++i)

@@ -4,6 +4,7 @@
 // Each house's table is built once, before its pair search; the triple and
 // quad searches judge the candidates as they were then, even when the pair
 // search has cleared some since.
+#include "engine/house_cells.h"
 #include "engine/techniques.h"
 
 namespace gridmoor {
@@ -12,37 +13,44 @@ namespace {
 
 int HouseCountFor(const EngineState& s) { return s.g().houseCount(s.sudokuX); }
 
-// Calls visit(a, b, …) for every `size`-subset of `items` in index order.
+// The members of a subset search: each with its count of entries (cells
+// for a symbol, symbols for a cell) and their spread as a mask (the other
+// side: symbols for naked, cells for hidden).
+struct Members {
+    int count = 0;
+    int item[kMaxN];
+    int entries[kMaxN];
+    Mask spread[kMaxN];
+};
+
+// Calls visit(pick, together) for every `size`-subset of the members, in
+// index order, that qualifies: each member has 2 … size entries, at least
+// one has exactly `size`, and together they spread over exactly `size`.
+// A partial pick that already spreads wider is not followed further: the
+// spread only grows, so none of its completions could qualify.
 template <typename Visit>
-void ForEachSubset(const int* items, int count, int size, Visit visit) {
+void ForEachQualifying(const Members& all, int size, Visit visit) {
+    Members m;  // those with at most `size` entries, in the same order
+    for (int i = 0; i < all.count; ++i)
+        if (all.entries[i] <= size) {
+            m.item[m.count] = all.item[i];
+            m.entries[m.count] = all.entries[i];
+            m.spread[m.count++] = all.spread[i];
+        }
     int pick[4];
-    const auto recurse = [&](auto&& self, int from, int depth) -> void {
+    const auto extend = [&](auto&& self, int from, int depth, Mask together, bool oneFull) -> void {
         if (depth == size) {
-            visit(pick);
+            if (oneFull && CountOf(together) == size) visit(pick, together);
             return;
         }
-        for (int i = from; i < count; ++i) {
-            pick[depth] = items[i];
-            self(self, i + 1, depth + 1);
+        for (int i = from; i <= m.count - (size - depth); ++i) {
+            const Mask wider = together | m.spread[i];
+            if (CountOf(wider) > size) continue;
+            pick[depth] = m.item[i];
+            self(self, i + 1, depth + 1, wider, oneFull || m.entries[i] == size);
         }
     };
-    recurse(recurse, 0, 0);
-}
-
-// A subset of `size` members qualifies when each member has 2 … size
-// entries, at least one has exactly `size`, and together they span
-// exactly `size` of the other side (symbols for naked, cells for hidden).
-template <typename Spread>
-bool QualifiesAsSubset(const int* pick, int size, const int* counts, Spread spread, Mask& together) {
-    bool oneFull = false;
-    together = 0;
-    for (int i = 0; i < size; ++i) {
-        const int n = counts[pick[i]];
-        if (n < 2 || n > size) return false;
-        oneFull = oneFull || n == size;
-        together |= spread(pick[i]);
-    }
-    return oneFull && CountOf(together) == size;
+    extend(extend, 0, 0, 0, false);
 }
 
 // Naked subsets in one house. Example: row 0 with cells 3 and 7 both
@@ -50,51 +58,41 @@ bool QualifiesAsSubset(const int* pick, int size, const int* counts, Spread spre
 // {1,4}, {4,7}, {1,7} are not a triple here: one must hold all three.
 void NakedSubsetsIn(EngineState& s, int house, int largest) {
     const Geometry& g = s.g();
-    int counts[kMaxN], positions[kMaxN], eligible = 0;
-    Mask symbols[kMaxN];
+    Members cells;
     for (int p = 0; p < g.n; ++p) {
         const Mask m = s.candidates[g.house[house][p]];
-        counts[p] = CountOf(m);
-        symbols[p] = m;
-        if (counts[p] >= 2 && counts[p] <= 4) positions[eligible++] = p;
+        const int count = CountOf(m);
+        if (count < 2 || count > 4) continue;
+        cells.item[cells.count] = g.house[house][p];
+        cells.entries[cells.count] = count;
+        cells.spread[cells.count++] = m;
     }
-    for (int size = 2; size <= largest; ++size) {
-        ForEachSubset(positions, eligible, size, [&](const int* pick) {
-            Mask together;
-            if (!QualifiesAsSubset(pick, size, counts, [&](int p) { return symbols[p]; }, together)) return;
-            int keep[4];
-            for (int i = 0; i < size; ++i) keep[i] = g.house[house][pick[i]];
-            ClearFromHouseExcept(s, house, together, keep, size);
+    for (int size = 2; size <= largest; ++size)
+        ForEachQualifying(cells, size, [&](const int* pick, Mask symbols) {
+            ClearFromHouseExcept(s, house, symbols, pick, size);
         });
-    }
 }
 
 // Hidden subsets in one house. Example: in a box, 3 and 8 occur only in
 // the same two cells, which also hold 1 and 5: those two keep just {3, 8}.
 void HiddenSubsetsIn(EngineState& s, int house, int largest) {
     const Geometry& g = s.g();
-    int counts[kMaxN + 1] = {}, symbols[kMaxN], eligible = 0;
-    Mask firstCells[kMaxN + 1] = {};  // positions of the first four cells
-    for (int p = 0; p < g.n; ++p) {
-        const Mask m = s.candidates[g.house[house][p]];
-        for (int d = 1; d <= g.n; ++d)
-            if (m & Bit(d)) {
-                if (counts[d] < 4) firstCells[d] |= Mask{1} << p;
-                ++counts[d];
-            }
+    const SymbolPlaces places = PlacesIn(s, house);
+    Members symbols;
+    for (int d = 1; d <= g.n; ++d) {
+        const int count = places.count(d);
+        if (count < 2 || count > 4) continue;
+        symbols.item[symbols.count] = d;
+        symbols.entries[symbols.count] = count;
+        symbols.spread[symbols.count++] = places.at[d];
     }
-    for (int d = 1; d <= g.n; ++d)
-        if (counts[d] >= 2 && counts[d] <= 4) symbols[eligible++] = d;
-    for (int size = 2; size <= largest; ++size) {
-        ForEachSubset(symbols, eligible, size, [&](const int* pick) {
-            Mask cells;
-            if (!QualifiesAsSubset(pick, size, counts, [&](int d) { return firstCells[d]; }, cells)) return;
+    for (int size = 2; size <= largest; ++size)
+        ForEachQualifying(symbols, size, [&](const int* pick, Mask positions) {
             Mask keep = 0;
             for (int i = 0; i < size; ++i) keep |= Bit(pick[i]);
             for (int p = 0; p < g.n; ++p)
-                if (cells & (Mask{1} << p)) s.candidates[g.house[house][p]] &= keep;
+                if (positions & (Mask{1} << p)) s.candidates[g.house[house][p]] &= keep;
         });
-    }
 }
 
 }  // namespace
