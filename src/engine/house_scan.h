@@ -10,17 +10,38 @@
 // are never fully up to date and each technique reads them as they stand.
 #pragma once
 
-#include "engine/engine_state.h"
+#include "engine/house_cells.h"
 
 namespace gridmoor {
 
-// When d is already placed in the house, clears it from the whole house
-// and says so: the cell being tested then cannot take d.
-inline bool ClearIfPlaced(EngineState& s, int house, int d) {
-    if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
-    ClearFromHouse(s, house, Bit(d));
-    return true;
-}
+// The symbols each house may still hold as a candidate in some cell,
+// filled cells included. Clearing only narrows the truth, so the masks stay
+// a superset of it and a clearing they show to change nothing is skipped.
+// The caller's placement may do anything, so they are taken again after
+// each one.
+struct HousePresence {
+    Mask present[kMaxHouses];
+
+    void take(const EngineState& s) {
+        const Geometry& g = s.g();
+        for (int h = 0; h < g.houseCount(s.sudokuX); ++h) {
+            Mask m = 0;
+            for (int i = 0; i < g.n; ++i) m |= s.candidates[g.house[h][i]];
+            present[h] = m;
+        }
+    }
+
+    // When d is already placed in the house, clears it from the whole house
+    // and says so: the cell being tested then cannot take d.
+    bool clearIfPlaced(EngineState& s, int house, int d) {
+        if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
+        if (present[house] & Bit(d)) {
+            ClearFromHouse(s, house, Bit(d));
+            present[house] &= ~Bit(d);
+        }
+        return true;
+    }
+};
 
 // The row or column pass. For each symbol not yet in the line, the cells
 // that still hold it as a candidate are tested against their box, the
@@ -28,25 +49,33 @@ inline bool ClearIfPlaced(EngineState& s, int house, int d) {
 // by `place(cell, d)`, which returns false to end the pass.
 // Example: row 4 lacks 7 and every cell but 40 sees a 7 in its box or
 // column — 7 goes into 40, whatever else 40 could hold.
+// The line's places of d, read when the line starts, are a superset of the
+// cells that still hold d when they are tested, and each is tested live.
 template <typename PlaceFound>
 bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
     const Geometry& g = s.g();
+    HousePresence houses;
+    houses.take(s);
     for (int line = 0; line < g.n; ++line) {
         const int house = rows ? g.rowHouse(line) : g.colHouse(line);
+        SymbolPlaces places = PlacesIn(s, house);
         for (int d = 1; d <= g.n; ++d) {
-            if (ClearIfPlaced(s, house, d)) continue;
+            if (houses.clearIfPlaced(s, house, d)) continue;
             int count = 0, found = -1;
-            for (int i = 0; i < g.n; ++i) {
-                const int k = g.house[house][i];
+            for (Mask at = places.at[d]; at != 0; at &= at - 1) {
+                const int k = g.house[house][LowestOf(at)];
                 if (s.gridValues[k] != 0 || !HasCandidate(s, k, d)) continue;
                 const int cross = rows ? g.colHouseOf(k) : g.rowHouseOf(k);
-                if (ClearIfPlaced(s, g.boxHouseOf(k), d)) continue;
-                if (ClearIfPlaced(s, cross, d)) continue;
-                if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
+                if (houses.clearIfPlaced(s, g.boxHouseOf(k), d)) continue;
+                if (houses.clearIfPlaced(s, cross, d)) continue;
+                if (houses.clearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
                 ++count;
                 found = k;
             }
-            if (count == 1 && !place(found, d)) return false;
+            if (count != 1) continue;
+            if (!place(found, d)) return false;
+            houses.take(s);
+            places = PlacesIn(s, house);
         }
     }
     return true;
@@ -57,21 +86,25 @@ bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
 template <typename PlaceFound>
 bool BoxPassWith(EngineState& s, PlaceFound place) {
     const Geometry& g = s.g();
+    HousePresence houses;
+    houses.take(s);
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
         for (int d = 1; d <= g.n; ++d) {
-            if (ClearIfPlaced(s, box, d)) continue;
+            if (houses.clearIfPlaced(s, box, d)) continue;
             int count = 0, found = -1;
             for (int i = 0; i < g.n; ++i) {
                 const int k = g.house[box][i];
                 if (s.gridValues[k] != 0) continue;
-                if (ClearIfPlaced(s, g.rowHouseOf(k), d)) continue;
-                if (ClearIfPlaced(s, g.colHouseOf(k), d)) continue;
-                if (ClearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
+                if (houses.clearIfPlaced(s, g.rowHouseOf(k), d)) continue;
+                if (houses.clearIfPlaced(s, g.colHouseOf(k), d)) continue;
+                if (houses.clearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
                 ++count;
                 found = k;
             }
-            if (count == 1 && !place(found, d)) return false;
+            if (count != 1) continue;
+            if (!place(found, d)) return false;
+            houses.take(s);
         }
     }
     return true;

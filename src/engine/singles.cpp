@@ -35,18 +35,21 @@ void LinePass(EngineState& s, bool rows) {
 // on that diagonal, come down to one.
 void DiagonalPass(EngineState& s, int diagonal) {
     const Geometry& g = s.g();
+    HousePresence houses;
+    houses.take(s);
     for (int i = 0; i < g.n; ++i) {
         const int cell = g.house[diagonal][i];
         int count = 0, symbol = 0;
         for (int d = 1; d <= g.n; ++d) {
-            if (ClearIfPlaced(s, diagonal, d)) continue;
+            if (houses.clearIfPlaced(s, diagonal, d)) continue;
             if (HasCandidate(s, cell, d)) {
                 ++count;
                 symbol = d;
             }
         }
-        if (count == 1)
-            PlaceAndClearAll(s, cell, symbol);
+        if (count != 1) continue;
+        PlaceAndClearAll(s, cell, symbol);
+        houses.take(s);
     }
 }
 
