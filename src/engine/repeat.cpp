@@ -2,9 +2,9 @@
 // Tier 3, second half: locked candidates and hidden pairs and triples in a
 // form of their own, each run twice per call on the candidates left by the
 // fish. Neither looks at diagonals.
-#include <algorithm>
-#include <array>
-
+//
+// Both only clear, and clear through one GridPlaces table taken when the
+// call starts, so every house's places are read from it as they stand.
 #include "engine/house_cells.h"
 #include "engine/techniques.h"
 
@@ -24,46 +24,39 @@ constexpr LockedRules kClassicLocked{3, true};
 constexpr LockedRules kLargeLocked{3, false};
 constexpr LockedRules kMiniLockedPairs{2, true};
 
-// A box's own candidates stay as they are while its symbols are handled:
-// d is cleared only from line cells outside the box, or inside it where d
-// is not a candidate.
-void BoxesToLines(EngineState& s, const LockedRules& rules) {
+bool BoxesToLines(EngineState& s, GridPlaces& places, const LockedRules& rules) {
     const Geometry& g = s.g();
+    bool cleared = false;
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
-        const SymbolPlaces places = PlacesIn(s, box);
         for (int d = 1; d <= g.n; ++d) {
             if (rules.skipPlacedInBox && IsPlaced(s, box, d)) continue;
-            const int count = places.count(d);
+            const Mask at = places.at(box, d);
+            const int count = CountOf(at);
             if (count < 2 || count > rules.largest) continue;
             int found[kMaxN];
-            CellsAt(s, box, places.at[d], found);
+            CellsAt(s, box, at, found);
             if (AllShare(found, count, [&](int k) { return g.rowOf[k]; }))
-                ClearFromHouseExcept(s, g.rowHouseOf(found[0]), Bit(d), found, count);
+                cleared = places.clearAllBut(s, g.rowHouseOf(found[0]), d, found, count) || cleared;
             else if (AllShare(found, count, [&](int k) { return g.colOf[k]; }))
-                ClearFromHouseExcept(s, g.colHouseOf(found[0]), Bit(d), found, count);
+                cleared = places.clearAllBut(s, g.colHouseOf(found[0]), d, found, count) || cleared;
         }
     }
+    return cleared;
 }
 
-// The cells at `positions` keep only the symbols of `keep`.
-void KeepOnly(EngineState& s, int house, Mask positions, Mask keep) {
-    for (int p = 0; p < s.g().n; ++p)
-        if (positions & (Mask{1} << p)) s.candidates[s.g().house[house][p]] &= keep;
-}
-
-// The places of a house with the symbols sorted by how many places they
-// have, as masks of symbols; taken again after every clearing.
-struct LivePlaces {
-    SymbolPlaces places;
-    Mask two = 0;        // symbols with exactly two places
+// The places of one house, with the symbols that have two places, and two
+// or three, as masks of symbols.
+struct HousePlaces {
+    Mask at[kMaxN + 1];
+    Mask two = 0;
     Mask twoOrThree = 0;
 
-    void take(const EngineState& s, int house) {
-        places = PlacesIn(s, house);
+    void read(const GridPlaces& places, int house, int n) {
         two = twoOrThree = 0;
-        for (int d = 1; d <= s.g().n; ++d) {
-            const int count = places.count(d);
+        for (int d = 1; d <= n; ++d) {
+            at[d] = places.at(house, d);
+            const int count = CountOf(at[d]);
             if (count == 2) two |= Bit(d);
             if (count == 2 || count == 3) twoOrThree |= Bit(d);
         }
@@ -77,19 +70,23 @@ int NextAbove(Mask symbols, int d) {
 }
 
 // Hidden pairs, and with `triples` hidden triples, in one house. Counts are
-// read live: after any clearing the places are taken again. Unlike the
+// read live: after any clearing the places are read again. Unlike the
 // tier-2 search, three symbols with two cells each over the same three
 // cells make a triple here. The loops step from one qualifying symbol to
 // the next above it, as counted at that moment, which visits exactly the
 // symbols a plain count-checking loop would accept.
-void HiddenPairsTriplesIn(EngineState& s, int house, bool triples) {
-    const int n = s.g().n;
-    LivePlaces live;
-    live.take(s, house);
-    const Mask* at = live.places.at;
+bool HiddenPairsTriplesIn(EngineState& s, GridPlaces& places, int house, bool triples) {
+    const Geometry& g = s.g();
+    const int n = g.n;
+    HousePlaces live;
+    live.read(places, house, n);
+    const Mask* at = live.at;
+    bool cleared = false;
+    // The cells at `positions` keep only the symbols of `keep`.
     const auto keepOnly = [&](Mask positions, Mask keep) {
-        KeepOnly(s, house, positions, keep);
-        live.take(s, house);
+        for (; positions != 0; positions &= positions - 1)
+            cleared = places.clear(s, g.house[house][LowestOf(positions)], ~keep) || cleared;
+        live.read(places, house, n);
     };
     for (int d = 1; d <= n; ++d) {
         if (d < n && (live.two & Bit(d)))
@@ -106,30 +103,27 @@ void HiddenPairsTriplesIn(EngineState& s, int house, bool triples) {
             }
         }
     }
+    return cleared;
 }
 
-// Runs `round` `times` times over, or until a round clears nothing: the
-// round only clears, so after one that clears nothing the next would find
-// the same grid and clear nothing again.
+// Runs `round` (which says whether it cleared anything) twice, or once when
+// it clears nothing: the next would find the same grid.
 template <typename Round>
-void RepeatRounds(EngineState& s, int times, Round round) {
-    std::array<Mask, kMaxCells> before;
-    const int cells = s.g().cells;
-    for (int i = 0; i < times; ++i) {
-        std::copy_n(s.candidates.begin(), cells, before.begin());
-        round();
-        if (std::equal(before.begin(), before.begin() + cells, s.candidates.begin())) return;
-    }
+void Twice(Round round) {
+    if (round()) round();
 }
 
 // Rows to boxes, columns to boxes, boxes to lines — twice. Example: row 4
 // holds 2 only in cells 36 and 38 (box 3): 2 leaves 27, 28, 29, 37, 45,
 // 46, 47.
 void LockedRepeat(EngineState& s, const LockedRules& rules) {
-    RepeatRounds(s, 2, [&] {
-        for (int r = 0; r < s.g().n; ++r) LineToBox(s, s.g().rowHouse(r), rules.largest);
-        for (int c = 0; c < s.g().n; ++c) LineToBox(s, s.g().colHouse(c), rules.largest);
-        BoxesToLines(s, rules);
+    const Geometry& g = s.g();
+    GridPlaces places(s);
+    Twice([&] {
+        bool cleared = false;
+        for (int r = 0; r < g.n; ++r) cleared = LineToBox(s, places, g.rowHouse(r), rules.largest) || cleared;
+        for (int c = 0; c < g.n; ++c) cleared = LineToBox(s, places, g.colHouse(c), rules.largest) || cleared;
+        return BoxesToLines(s, places, rules) || cleared;
     });
 }
 
@@ -144,10 +138,13 @@ void LockedPairs(EngineState& s) { LockedRepeat(s, kMiniLockedPairs); }
 // 41 and 68: those cells keep just {1, 6, 8}.
 void HiddenPairsTriplesRounds(EngineState& s) {
     const Geometry& g = s.g();
-    RepeatRounds(s, 2, [&] {
-        for (int r = 0; r < g.n; ++r) HiddenPairsTriplesIn(s, g.rowHouse(r), true);
-        for (int c = 0; c < g.n; ++c) HiddenPairsTriplesIn(s, g.colHouse(c), true);
-        for (int b = 0; b < g.n; ++b) HiddenPairsTriplesIn(s, g.boxHouse(b), false);
+    GridPlaces places(s);
+    Twice([&] {
+        bool cleared = false;
+        for (int r = 0; r < g.n; ++r) cleared = HiddenPairsTriplesIn(s, places, g.rowHouse(r), true) || cleared;
+        for (int c = 0; c < g.n; ++c) cleared = HiddenPairsTriplesIn(s, places, g.colHouse(c), true) || cleared;
+        for (int b = 0; b < g.n; ++b) cleared = HiddenPairsTriplesIn(s, places, g.boxHouse(b), false) || cleared;
+        return cleared;
     });
 }
 

@@ -4,7 +4,7 @@
 // Each house's table is built once, before its pair search; the triple and
 // quad searches judge the candidates as they were then, even when the pair
 // search has cleared some since.
-#include "engine/house_cells.h"
+#include "engine/grid_places.h"
 #include "engine/techniques.h"
 
 namespace gridmoor {
@@ -75,23 +75,23 @@ void NakedSubsetsIn(EngineState& s, int house, int largest) {
 
 // Hidden subsets in one house. Example: in a box, 3 and 8 occur only in
 // the same two cells, which also hold 1 and 5: those two keep just {3, 8}.
-void HiddenSubsetsIn(EngineState& s, int house, int largest) {
+void HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
     const Geometry& g = s.g();
-    const SymbolPlaces places = PlacesIn(s, house);
     Members symbols;
     for (int d = 1; d <= g.n; ++d) {
-        const int count = places.count(d);
+        const Mask at = places.at(house, d);
+        const int count = CountOf(at);
         if (count < 2 || count > 4) continue;
         symbols.item[symbols.count] = d;
         symbols.entries[symbols.count] = count;
-        symbols.spread[symbols.count++] = places.at[d];
+        symbols.spread[symbols.count++] = at;
     }
     for (int size = 2; size <= largest; ++size)
         ForEachQualifying(symbols, size, [&](const int* pick, Mask positions) {
             Mask keep = 0;
             for (int i = 0; i < size; ++i) keep |= Bit(pick[i]);
-            for (int p = 0; p < g.n; ++p)
-                if (positions & (Mask{1} << p)) s.candidates[g.house[house][p]] &= keep;
+            for (; positions != 0; positions &= positions - 1)
+                places.clear(s, g.house[house][LowestOf(positions)], ~keep);
         });
 }
 
@@ -107,7 +107,8 @@ void NakedSubsetsXL(EngineState& s) {
 }
 
 void HiddenSubsets(EngineState& s) {
-    for (int h = 0; h < HouseCountFor(s); ++h) HiddenSubsetsIn(s, h, 4);
+    GridPlaces places(s);
+    for (int h = 0; h < HouseCountFor(s); ++h) HiddenSubsetsIn(s, places, h, 4);
 }
 
 }  // namespace gridmoor

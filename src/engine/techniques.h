@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "engine/engine_state.h"
+#include "engine/grid_places.h"
 
 namespace gridmoor {
 
@@ -51,8 +52,9 @@ void TrivalueTrialXL(EngineState& s);               // 16 × 16
 void BivalueTrialXL(EngineState& s);                // 16 × 16
 
 // A line (row, column or diagonal) whose two … `largest` candidate cells
-// for a symbol share a box leaves the symbol to them in that box.
-void LineToBox(EngineState& s, int line, int largest);
+// for a symbol share a box leaves the symbol to them in that box; clears
+// through `places` and says whether it cleared anything.
+bool LineToBox(EngineState& s, GridPlaces& places, int line, int largest);
 
 // A chain of two-candidate cells: step i says cell[i] would take value[i].
 struct Chain {

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Where every symbol can still go in every house, for techniques that ask
+// that of many houses in a row. Bit p of at(h, d) is set when the cell at
+// position p of house h's walking order has candidate d (filled cells
+// included, as the candidates stand). The table is taken from the
+// candidates once; a technique that clears only through it keeps it true,
+// and so reads places without walking the cells again. Anything else
+// written to the candidates meanwhile leaves it stale.
+#pragma once
+
+#include "engine/engine_state.h"
+
+namespace gridmoor {
+
+class GridPlaces {
+public:
+    explicit GridPlaces(const EngineState& s);
+
+    Mask at(int house, int d) const { return at_[house][d]; }
+
+    // Takes `symbols` out of the cell's candidates; says whether it held any.
+    bool clear(EngineState& s, int cell, Mask symbols);
+    // Takes d from the cells at `positions` of the house; says whether any
+    // held it.
+    bool clearAt(EngineState& s, int house, Mask positions, int d);
+    // Takes d from every cell of the house but the `count` cells of `keep`
+    // (which lie in it); says whether any held it.
+    bool clearAllBut(EngineState& s, int house, int d, const int* keep, int count);
+
+private:
+    const Geometry& g_;
+    bool diagonals_;
+    Mask at_[kMaxHouses][kMaxN + 1];
+};
+
+// The position of a cell in the reading order of its box.
+inline int BoxPositionOf(const Geometry& g, int cell) {
+    return g.rowOf[cell] % g.boxRows * g.boxCols + g.colOf[cell] % g.boxCols;
+}
+
+// The position of a cell in the walking order of a house that holds it: a
+// row walks by column, a box in reading order, the others by row.
+inline int PositionIn(const Geometry& g, int house, int cell) {
+    if (house < g.colHouse(0)) return g.colOf[cell];
+    if (house >= g.boxHouse(0) && house < g.mainDiagonal()) return BoxPositionOf(g, cell);
+    return g.rowOf[cell];
+}
+
+}  // namespace gridmoor
