@@ -29,15 +29,31 @@ CellHouses HousesOf(const Geometry& g, int cell, bool diagonals) {
 
 }  // namespace
 
+// Walks the cells box by box, so that each cell's position in its box is
+// its place in the walk.
 GridPlaces::GridPlaces(const EngineState& s) : g_(s.g()), diagonals_(s.sudokuX) {
     for (int h = 0; h < g_.houseCount(diagonals_); ++h) std::fill_n(at_[h], g_.n + 1, Mask{0});
-    for (int cell = 0; cell < g_.cells; ++cell) {
-        const Mask m = s.candidates[cell];
-        if (m == 0) continue;
-        const CellHouses h = HousesOf(g_, cell, diagonals_);
-        for (Mask left = m; left != 0; left &= left - 1) {
-            const int d = LowestOf(left);
-            for (int i = 0; i < h.count; ++i) at_[h.house[i]][d] |= h.position[i];
+    for (int b = 0; b < g_.n; ++b) {
+        Mask* box = at_[g_.boxHouse(b)];
+        for (int p = 0; p < g_.n; ++p) {
+            const int cell = g_.house[g_.boxHouse(b)][p];
+            Mask m = s.candidates[cell];
+            if (m == 0) continue;
+            const int r = g_.rowOf[cell], c = g_.colOf[cell];
+            Mask* row = at_[g_.rowHouse(r)];
+            Mask* col = at_[g_.colHouse(c)];
+            for (; m != 0; m &= m - 1) {
+                const int d = LowestOf(m);
+                row[d] |= Mask{1} << c;
+                col[d] |= Mask{1} << r;
+                box[d] |= Mask{1} << p;
+            }
+            const auto addToDiagonal = [&](int diagonal) {
+                for (Mask left = s.candidates[cell]; left != 0; left &= left - 1)
+                    at_[diagonal][LowestOf(left)] |= Mask{1} << r;
+            };
+            if (diagonals_ && g_.onMain(cell)) addToDiagonal(g_.mainDiagonal());
+            if (diagonals_ && g_.onAnti(cell)) addToDiagonal(g_.antiDiagonal());
         }
     }
 }

@@ -10,35 +10,77 @@
 // are never fully up to date and each technique reads them as they stand.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/house_cells.h"
 
 namespace gridmoor {
 
 // The symbols each house may still hold as a candidate in some cell,
-// filled cells included. Clearing only narrows the truth, so the masks stay
-// a superset of it and a clearing they show to change nothing is skipped.
-// The caller's placement may do anything, so they are taken again after
-// each one.
+// filled cells included, read when first asked for. Clearing only narrows
+// the truth, so a mask once read stays a superset of it, and a clearing it
+// shows to change nothing is skipped. The caller's placement may do
+// anything, so the masks are forgotten after each one.
 struct HousePresence {
     Mask present[kMaxHouses];
+    std::uint64_t read = 0;  // bit h: present[h] has been read
 
-    void take(const EngineState& s) {
-        const Geometry& g = s.g();
-        for (int h = 0; h < g.houseCount(s.sudokuX); ++h) {
-            Mask m = 0;
-            for (int i = 0; i < g.n; ++i) m |= s.candidates[g.house[h][i]];
-            present[h] = m;
-        }
-    }
+    void forget() { read = 0; }
 
     // When d is already placed in the house, clears it from the whole house
     // and says so: the cell being tested then cannot take d.
     bool clearIfPlaced(EngineState& s, int house, int d) {
         if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
+        if (!(read >> house & 1)) {
+            Mask m = 0;
+            for (int i = 0; i < s.g().n; ++i) m |= s.candidates[s.g().house[house][i]];
+            present[house] = m;
+            read |= std::uint64_t{1} << house;
+        }
         if (present[house] & Bit(d)) {
             ClearFromHouse(s, house, Bit(d));
             present[house] &= ~Bit(d);
         }
+        return true;
+    }
+};
+static_assert(kMaxHouses <= 64, "HousePresence keeps one bit per house");
+
+// One house as a pass walks it: its empty cells, and for each position the
+// symbols already placed in the other houses the cell is tested against,
+// in the pass's order. A cell none of whose houses holds d counts for d at
+// once; only a cell that one of them blocks goes through the tests, which
+// clear d from the first house holding it. Read again after every
+// placement.
+struct ScannedHouse {
+    using OtherHouses = std::array<int, 3>;
+
+    int cell[kMaxN];
+    OtherHouses others[kMaxN];
+    Mask blocked[kMaxN];
+    Mask open = 0;  // positions of the empty cells
+
+    template <typename OthersOf>
+    void read(const EngineState& s, int house, OthersOf othersOf) {
+        open = 0;
+        for (int p = 0; p < s.g().n; ++p) {
+            cell[p] = s.g().house[house][p];
+            if (s.gridValues[cell[p]] != 0) continue;
+            open |= Mask{1} << p;
+            others[p] = othersOf(cell[p]);
+            blocked[p] = 0;
+            for (int h : others[p])
+                if (h != kNoHouse) blocked[p] |= s.placed[h];
+        }
+    }
+
+    // Whether the cell at p may take d; when it may not, d leaves the first
+    // of its houses that holds it.
+    bool counts(EngineState& s, HousePresence& houses, int p, int d) const {
+        if (!(blocked[p] & Bit(d))) return true;
+        for (int h : others[p])
+            if (houses.clearIfPlaced(s, h, d)) return false;
         return true;
     }
 };
@@ -54,27 +96,29 @@ struct HousePresence {
 template <typename PlaceFound>
 bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
     const Geometry& g = s.g();
+    const auto othersOf = [&](int k) {
+        return ScannedHouse::OtherHouses{g.boxHouseOf(k), rows ? g.colHouseOf(k) : g.rowHouseOf(k),
+                                         g.diagonalOf(k, s.sudokuX)};
+    };
     HousePresence houses;
-    houses.take(s);
+    ScannedHouse scanned;
     for (int line = 0; line < g.n; ++line) {
         const int house = rows ? g.rowHouse(line) : g.colHouse(line);
+        scanned.read(s, house, othersOf);
         SymbolPlaces places = PlacesIn(s, house);
         for (int d = 1; d <= g.n; ++d) {
             if (houses.clearIfPlaced(s, house, d)) continue;
             int count = 0, found = -1;
-            for (Mask at = places.at[d]; at != 0; at &= at - 1) {
-                const int k = g.house[house][LowestOf(at)];
-                if (s.gridValues[k] != 0 || !HasCandidate(s, k, d)) continue;
-                const int cross = rows ? g.colHouseOf(k) : g.rowHouseOf(k);
-                if (houses.clearIfPlaced(s, g.boxHouseOf(k), d)) continue;
-                if (houses.clearIfPlaced(s, cross, d)) continue;
-                if (houses.clearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
+            for (Mask at = places.at[d] & scanned.open; at != 0; at &= at - 1) {
+                const int p = LowestOf(at);
+                if (!HasCandidate(s, scanned.cell[p], d) || !scanned.counts(s, houses, p, d)) continue;
                 ++count;
-                found = k;
+                found = scanned.cell[p];
             }
             if (count != 1) continue;
             if (!place(found, d)) return false;
-            houses.take(s);
+            houses.forget();
+            scanned.read(s, house, othersOf);
             places = PlacesIn(s, house);
         }
     }
@@ -86,25 +130,27 @@ bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
 template <typename PlaceFound>
 bool BoxPassWith(EngineState& s, PlaceFound place) {
     const Geometry& g = s.g();
+    const auto othersOf = [&](int k) {
+        return ScannedHouse::OtherHouses{g.rowHouseOf(k), g.colHouseOf(k), g.diagonalOf(k, s.sudokuX)};
+    };
     HousePresence houses;
-    houses.take(s);
+    ScannedHouse scanned;
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
+        scanned.read(s, box, othersOf);
         for (int d = 1; d <= g.n; ++d) {
             if (houses.clearIfPlaced(s, box, d)) continue;
             int count = 0, found = -1;
-            for (int i = 0; i < g.n; ++i) {
-                const int k = g.house[box][i];
-                if (s.gridValues[k] != 0) continue;
-                if (houses.clearIfPlaced(s, g.rowHouseOf(k), d)) continue;
-                if (houses.clearIfPlaced(s, g.colHouseOf(k), d)) continue;
-                if (houses.clearIfPlaced(s, g.diagonalOf(k, s.sudokuX), d)) continue;
+            for (Mask left = scanned.open; left != 0; left &= left - 1) {
+                const int p = LowestOf(left);
+                if (!scanned.counts(s, houses, p, d)) continue;
                 ++count;
-                found = k;
+                found = scanned.cell[p];
             }
             if (count != 1) continue;
             if (!place(found, d)) return false;
-            houses.take(s);
+            houses.forget();
+            scanned.read(s, box, othersOf);
         }
     }
     return true;

@@ -36,7 +36,6 @@ void LinePass(EngineState& s, bool rows) {
 void DiagonalPass(EngineState& s, int diagonal) {
     const Geometry& g = s.g();
     HousePresence houses;
-    houses.take(s);
     for (int i = 0; i < g.n; ++i) {
         const int cell = g.house[diagonal][i];
         int count = 0, symbol = 0;
@@ -49,7 +48,7 @@ void DiagonalPass(EngineState& s, int diagonal) {
         }
         if (count != 1) continue;
         PlaceAndClearAll(s, cell, symbol);
-        houses.take(s);
+        houses.forget();
     }
 }
 
