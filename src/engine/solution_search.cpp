@@ -50,12 +50,14 @@ SolutionSearch::SolutionSearch(Kind kind, bool sudokuX)
     }
 }
 
-bool SolutionSearch::Load(State& st, const SearchGrid& givens) const {
+bool SolutionSearch::Load(State& st, const SearchGrid& givens) {
+    singles_.clear();
     st.cand.fill(0);
     st.placed.fill(0);
     st.value.fill(0);
     st.filled = 0;
     for (int cell = 0; cell < geo_.cells; ++cell) st.cand[cell] = all_;
+    for (auto& house : st.open) house.fill(static_cast<std::uint8_t>(geo_.n));
     for (int cell = 0; cell < geo_.cells; ++cell) {
         const int d = givens[cell];
         if (d == 0) continue;
@@ -65,60 +67,71 @@ bool SolutionSearch::Load(State& st, const SearchGrid& givens) const {
     return true;
 }
 
-// Places d and takes it from every peer; false when a peer is left empty.
-bool SolutionSearch::Assign(State& st, int cell, int d) const {
-    const Mask bit = Mask{1} << d;
-    st.value[cell] = static_cast<std::int16_t>(d);
-    st.cand[cell] = 0;
-    ++st.filled;
-    for (int h : housesOf_[cell]) st.placed[h] |= bit;
-    bool ok = true;
-    for (int p : peers_[cell]) {
-        if ((st.cand[p] & bit) == 0) continue;
-        st.cand[p] &= ~bit;
-        if (st.cand[p] == 0) ok = false;
-    }
-    return ok;
-}
-
-bool SolutionSearch::Propagate(State& st) const {
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int cell = 0; cell < geo_.cells; ++cell) {
-            if (st.value[cell] != 0) continue;
-            const Mask m = st.cand[cell];
-            if (m == 0) return false;
-            if ((m & (m - 1)) == 0) {
-                if (!Assign(st, cell, std::countr_zero(m))) return false;
-                changed = true;
-            }
-        }
-        if (changed) continue;
-        for (int h = 0; h < houseCount_; ++h) {
-            Mask once = 0, twice = 0;
-            for (int i = 0; i < geo_.n; ++i) {
-                const Mask m = st.cand[geo_.house[h][i]];
-                twice |= once & m;
-                once |= m;
-            }
-            if ((once | st.placed[h]) != all_) return false;  // a symbol with nowhere to go
-            for (Mask single = once & ~twice; single != 0; single &= single - 1) {
-                const int d = std::countr_zero(single);
-                for (int i = 0; i < geo_.n; ++i) {
-                    const int cell = geo_.house[h][i];
-                    if ((st.cand[cell] & (Mask{1} << d)) == 0) continue;
-                    if (!Assign(st, cell, d)) return false;
-                    changed = true;
-                    break;
-                }
-            }
+// Counts `gone`, symbols the open cell can no longer take, out of its
+// houses; false when one is left without a place.
+bool SolutionSearch::TakeFromHouses(State& st, int cell, Mask gone) {
+    for (; gone != 0; gone &= gone - 1) {
+        const int d = std::countr_zero(gone);
+        for (int h : housesOf_[cell]) {
+            if (st.placed[h] & (Mask{1} << d)) continue;
+            const int places = --st.open[h][d];
+            if (places == 0) return false;
+            if (places == 1) singles_.push_back({h, d});
         }
     }
     return true;
 }
 
-void SolutionSearch::Search(const State& in) {
-    State st = in;
+// Takes `symbols` from an open cell; false on a contradiction.
+bool SolutionSearch::Remove(State& st, int cell, Mask symbols) {
+    const Mask gone = st.cand[cell] & symbols;
+    if (gone == 0) return true;
+    const Mask m = st.cand[cell] &= ~gone;
+    if (m == 0 || !TakeFromHouses(st, cell, gone)) return false;
+    if ((m & (m - 1)) == 0) singles_.push_back({-1, cell});
+    return true;
+}
+
+// Places d and takes it from every peer; false on a contradiction.
+bool SolutionSearch::Assign(State& st, int cell, int d) {
+    const Mask bit = Mask{1} << d;
+    const Mask others = st.cand[cell] & ~bit;
+    st.value[cell] = static_cast<std::int16_t>(d);
+    st.cand[cell] = 0;
+    ++st.filled;
+    for (int h : housesOf_[cell]) st.placed[h] |= bit;
+    if (!TakeFromHouses(st, cell, others)) return false;
+    for (int p : peers_[cell])
+        if (!Remove(st, p, bit)) return false;
+    return true;
+}
+
+// Takes the singles found until none is left.
+bool SolutionSearch::Propagate(State& st) {
+    bool ok = true;
+    while (ok && !singles_.empty()) {
+        const Single single = singles_.back();
+        singles_.pop_back();
+        if (single.house < 0) {
+            const int cell = single.what;
+            if (st.value[cell] == 0) ok = Assign(st, cell, std::countr_zero(st.cand[cell]));
+            continue;
+        }
+        const Mask bit = Mask{1} << single.what;
+        if (st.placed[single.house] & bit) continue;
+        for (int i = 0; i < geo_.n; ++i) {
+            const int cell = geo_.house[single.house][i];
+            if (st.cand[cell] & bit) {
+                ok = Assign(st, cell, single.what);
+                break;
+            }
+        }
+    }
+    singles_.clear();
+    return ok;
+}
+
+void SolutionSearch::Search(State& st) {
     if (!Propagate(st)) return;
     if (st.filled == geo_.cells) {
         if (found_++ == 0 && first_ != nullptr) *first_ = st.value;
@@ -140,7 +153,10 @@ void SolutionSearch::Search(const State& in) {
         for (int i = count - 1; i > 0; --i) std::swap(order[i], order[(*rng_)() % static_cast<unsigned>(i + 1)]);
     for (int i = 0; i < count && found_ < limit_; ++i) {
         State next = st;
-        if (Assign(next, best, order[i])) Search(next);
+        if (Assign(next, best, order[i]))
+            Search(next);
+        else
+            singles_.clear();
     }
 }
 
@@ -162,8 +178,7 @@ bool SolutionSearch::HasCompletionWithout(const SearchGrid& givens, int cell, in
     State st;
     if (!Load(st, givens)) return false;
     if (st.value[cell] != 0) return st.value[cell] != value;
-    st.cand[cell] &= ~(Mask{1} << value);
-    if (st.cand[cell] == 0) return false;
+    if (!Remove(st, cell, Mask{1} << value)) return false;
     Search(st);
     return found_ > 0;
 }

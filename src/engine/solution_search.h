@@ -5,10 +5,17 @@
 // grids (for making the stored tables).
 //
 // Each search state keeps one candidate mask per cell (bit d = symbol d,
-// bit 0 unused, as in the engine) and, per house, the symbols placed. A
-// state is closed under naked and hidden singles before the search
-// branches on the empty cell with the fewest candidates; with that, a
-// near-minimal 16 × 16 is settled in milliseconds.
+// bit 0 unused, as in the engine), per house the symbols placed, and per
+// house and symbol how many open cells can still take it. A state is
+// closed under naked and hidden singles before the search branches on the
+// empty cell with the fewest candidates; with that, a near-minimal
+// 16 × 16 is settled in milliseconds.
+//
+// The closure does not depend on the order in which singles are taken: a
+// single stays forced whatever else is placed, so every order reaches the
+// same state, or a contradiction. Singles are therefore taken from a list
+// that placements fill as they go, and the random grids are those a cell-
+// by-cell sweep would reach.
 #pragma once
 
 #include <array>
@@ -58,22 +65,32 @@ public:
 private:
     using Mask = std::uint32_t;
     struct State {
-        std::array<Mask, kMaxCells> cand;
+        std::array<Mask, kMaxCells> cand;  // 0 once the cell holds a value
         std::array<Mask, kMaxHouses> placed;
+        std::array<std::array<std::uint8_t, kMaxN + 1>, kMaxHouses> open;  // open cells that can take the symbol
         SearchGrid value;
         int filled;
     };
+    // A single found while placing: a cell left with one candidate
+    // (house < 0), or a symbol left with one cell in a house.
+    struct Single {
+        int house;
+        int what;  // the cell, or the symbol
+    };
 
-    bool Load(State& st, const SearchGrid& givens) const;
-    bool Assign(State& st, int cell, int d) const;
-    bool Propagate(State& st) const;
-    void Search(const State& st);
+    bool Load(State& st, const SearchGrid& givens);
+    bool TakeFromHouses(State& st, int cell, Mask gone);
+    bool Remove(State& st, int cell, Mask symbols);
+    bool Assign(State& st, int cell, int d);
+    bool Propagate(State& st);
+    void Search(State& st);
 
     const Geometry& geo_;
     int houseCount_;
     Mask all_;
     std::vector<std::vector<std::int16_t>> peers_;   // per cell, every other cell of its houses
     std::vector<std::vector<std::int16_t>> housesOf_;
+    std::vector<Single> singles_;  // found and not yet taken
 
     int limit_ = 2;
     int found_ = 0;
