@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QStyleFactory>
 
-#include "app/placeholder_screen.h"
 #include "app/program.h"
 #include "platform/fonts.h"
 #include "platform/places.h"
@@ -23,13 +22,7 @@ int main(int argc, char* argv[]) {
 
     const gridmoor::ProgramPlaces places = gridmoor::FindProgramPlaces();
     gridmoor::QtSound sound(places.programFolder);
-    // The killer screen is still to come; its menu choice opens a window that
-    // says so rather than a plain 9 × 9 under its name.
-    const auto makeScreen = [](const gridmoor::GridVariant& variant, gridmoor::Program& program) {
-        return variant.kindCode == gridmoor::kKillerKindCode ? gridmoor::MakePlaceholderScreen(variant, program)
-                                                             : gridmoor::MakePlayScreen(variant, program);
-    };
-    gridmoor::Program program(places, sound, makeScreen, [] { QApplication::quit(); });
+    gridmoor::Program program(places, sound, gridmoor::MakePlayScreen, [] { QApplication::quit(); });
     program.Start();
     return QApplication::exec();
 }

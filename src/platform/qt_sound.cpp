@@ -34,4 +34,6 @@ void QtSound::Play(const QString& name) {
     playing_ = effect.get();
 }
 
+void QtSound::Beep() { QApplication::beep(); }
+
 }  // namespace gridmoor

@@ -18,6 +18,7 @@ public:
     ~QtSound() override;
 
     void Play(const QString& name) override;
+    void Beep() override;
 
     // "<program folder>/Sounds/<name>.wav"
     QString FileOf(const QString& name) const;

@@ -13,6 +13,8 @@ public:
     // Starts the named sound and returns at once; a sound still playing is
     // cut off. Never fails: without the file the desktop's beep stands in.
     virtual void Play(const QString& name) = 0;
+    // The computer's own beep, for a key or a choice that is refused.
+    virtual void Beep() = 0;
 };
 
 }  // namespace gridmoor

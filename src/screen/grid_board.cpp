@@ -4,9 +4,13 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <algorithm>
+#include <map>
+
+#include "killer/cage_layout.h"
 
 #include "app/look.h"
 #include "screen/notepad_box.h"
@@ -39,6 +43,10 @@ const QColor kCurrentCell(255, 228, 130);
 const QColor kCellLine(150, 160, 170);
 const QColor kBoxLine(40, 48, 56);
 const QColor kPencil(70, 84, 100);
+const QColor kCageLine(52, 60, 70);
+
+// A killer total's print, and the digit's print, as shares of a cell.
+constexpr double kTotalShare = 0.21;
 
 bool OnDiagonal(const GridVariant& v, int cell) {
     const int r = cell / v.n, c = cell % v.n;
@@ -58,8 +66,130 @@ void SetCellBackground(QWidget* w, const QColor& colour) {
 
 }  // namespace
 
+// The cage borders and totals, over every box of the grid. Each border
+// runs just inside its cell and on to the cell's edge where the cage goes
+// on, so that the borders of neighbouring cells join into one outline;
+// touching pieces are drawn as one line, so its dots run on evenly.
+class CageLayer : public QWidget {
+public:
+    explicit CageLayer(GridBoard& board) : QWidget(&board), board_(board) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        drawBorders(p);
+        drawTotals(p);
+    }
+
+private:
+    // Runs of a line, by the coordinate across it: [from, to) along it.
+    using Runs = std::map<int, std::vector<std::pair<int, int>>>;
+
+    static Borders bordersOf(const GridBoard& b, int cell) { return BordersOf(b.shapeCodes_[cell]); }
+
+    QRect insetRect(int cell) const { return board_.cageRect(cell); }
+
+    void collect(int cell, Runs& across, Runs& down) const {
+        const int n = board_.variant_.n, row = cell / n, col = cell % n;
+        const Borders b = bordersOf(board_, cell);
+        const QRect r = insetRect(cell), whole = board_.cellRect(cell);
+        const int left = whole.left(), right = whole.right() + 1, top = whole.top(), bottom = whole.bottom() + 1;
+        const int x1 = b.left ? r.left() : left, x2 = b.right ? r.right() + 1 : right;
+        const int y1 = b.top ? r.top() : top, y2 = b.bottom ? r.bottom() + 1 : bottom;
+        if (b.top) across[r.top()].push_back({x1, x2});
+        if (b.bottom) across[r.bottom()].push_back({x1, x2});
+        if (b.left) down[r.left()].push_back({y1, y2});
+        if (b.right) down[r.right()].push_back({y1, y2});
+        // An inside corner: the cell is open on both sides, and a
+        // neighbour's border comes up to its edge there.
+        const auto has = [&](int r2, int c2, bool Borders::*side) {
+            return r2 >= 0 && r2 < n && c2 >= 0 && c2 < n && board_.shapeCodes_[r2 * n + c2] != 0 &&
+                   bordersOf(board_, r2 * n + c2).*side;
+        };
+        if (!b.top && !b.left) {
+            if (has(row - 1, col, &Borders::left)) down[r.left()].push_back({top, r.top() + 1});
+            if (has(row, col - 1, &Borders::top)) across[r.top()].push_back({left, r.left() + 1});
+        }
+        if (!b.top && !b.right) {
+            if (has(row - 1, col, &Borders::right)) down[r.right()].push_back({top, r.top() + 1});
+            if (has(row, col + 1, &Borders::top)) across[r.top()].push_back({r.right(), right});
+        }
+        if (!b.bottom && !b.left) {
+            if (has(row + 1, col, &Borders::left)) down[r.left()].push_back({r.bottom(), bottom});
+            if (has(row, col - 1, &Borders::bottom)) across[r.bottom()].push_back({left, r.left() + 1});
+        }
+        if (!b.bottom && !b.right) {
+            if (has(row + 1, col, &Borders::right)) down[r.right()].push_back({r.bottom(), bottom});
+            if (has(row, col + 1, &Borders::bottom)) across[r.bottom()].push_back({r.right(), right});
+        }
+    }
+
+    // Dotted, with a whole dash at each end of a line, so that corners
+    // always close.
+    static void drawRuns(QPainter& p, Runs& runs, bool vertical, const QPen& dotted, int dash) {
+        QPen solid = dotted;
+        solid.setStyle(Qt::SolidLine);
+        const auto line = [&](int at, int from, int to) {
+            if (vertical) p.drawLine(at, from, at, to);
+            else p.drawLine(from, at, to, at);
+        };
+        for (auto& [at, pieces] : runs) {
+            std::sort(pieces.begin(), pieces.end());
+            for (std::size_t i = 0; i < pieces.size();) {
+                auto [from, to] = pieces[i];
+                for (++i; i < pieces.size() && pieces[i].first <= to; ++i) to = std::max(to, pieces[i].second);
+                p.setPen(dotted);
+                line(at, from, to - 1);
+                p.setPen(solid);
+                line(at, from, std::min(to - 1, from + dash - 1));
+                line(at, std::max(from, to - dash), to - 1);
+            }
+        }
+    }
+
+    void drawBorders(QPainter& p) const {
+        Runs across, down;
+        for (int cell = 0; cell < board_.cells(); ++cell)
+            if (board_.shapeCodes_[cell] != 0) collect(cell, across, down);
+        const int width = std::max(1, board_.cellSize_ / 36);
+        QPen pen(kCageLine);
+        pen.setWidth(width);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({2.5, 2.0});
+        const int dash = static_cast<int>(2.5 * width + 0.5);
+        drawRuns(p, across, false, pen, dash);
+        drawRuns(p, down, true, pen, dash);
+    }
+
+    // Each total on a patch of its cell's own colour, which the borders
+    // running into the corner stop at.
+    void drawTotals(QPainter& p) const {
+        const QFont font = board_.totalFont();
+        p.setFont(font);
+        const QFontMetrics metrics(font);
+        for (int cell = 0; cell < board_.cells(); ++cell) {
+            if (board_.totals_[cell] <= 0) continue;
+            const QString text = QString::number(board_.totals_[cell]);
+            const QRect inner = insetRect(cell);
+            QRect patch(inner.topLeft() - QPoint(1, 1), QSize(metrics.horizontalAdvance(text) + 4, metrics.height()));
+            p.fillRect(patch, board_.cellBackground(cell));
+            p.setPen(Qt::black);
+            p.drawText(patch, Qt::AlignCenter, text);
+        }
+    }
+
+    GridBoard& board_;
+};
+
 GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
-    : QWidget(parent), variant_(variant), entryPoints_(variant.cells(), LookOf(variant.kindCode).points) {
+    : QWidget(parent),
+      variant_(variant),
+      entryPoints_(variant.cells(), LookOf(variant.kindCode).points),
+      shapeCodes_(variant.cells(), 0),
+      totals_(variant.cells(), 0),
+      totalsBoxes_(variant.cells(), false) {
     setObjectName("GridBoard");
     setMinimumSize(variant.n * 28, variant.n * 28);
     QFont font("DejaVu Sans");
@@ -100,6 +230,7 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
         notepads_.push_back(notepad);
     }
     for (int cell = 0; cell < cells(); ++cell) paintCell(cell);
+    if (variant.kindCode == kKillerKindCode) cageLayer_ = new CageLayer(*this);
 }
 
 QPlainTextEdit* GridBoard::notepad(int cell) const { return notepads_[cell]; }
@@ -137,6 +268,7 @@ void GridBoard::paintCell(int cell) {
     for (QWidget* box : {static_cast<QWidget*>(entries_[cell]), static_cast<QWidget*>(givens_[cell]),
                          static_cast<QWidget*>(notepads_[cell])})
         SetCellBackground(box, colour);
+    if (cageLayer_ != nullptr) cageLayer_->update();
 }
 
 int GridBoard::designPointSize() const { return LookOf(variant_.kindCode).points; }
@@ -144,6 +276,48 @@ int GridBoard::designPointSize() const { return LookOf(variant_.kindCode).points
 void GridBoard::setEntryPointSize(int cell, int points) {
     entryPoints_[cell] = points;
     applyEntryFont(cell);
+}
+
+QRect GridBoard::cageRect(int cell) const {
+    const int inset = std::max(2, cellSize_ / 14);
+    return contentRect(cell).adjusted(inset, inset, -inset, -inset);
+}
+
+QFont GridBoard::totalFont() const {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(std::max(7, static_cast<int>(cellSize_ * kTotalShare)));
+    return font;
+}
+
+void GridBoard::setShapeCode(int cell, int code) {
+    if (shapeCodes_[cell] == code) return;
+    shapeCodes_[cell] = code;
+    if (cageLayer_ != nullptr) cageLayer_->update();
+}
+
+void GridBoard::setTotal(int cell, int total) {
+    if (totals_[cell] == total) return;
+    totals_[cell] = total;
+    placeEntryText(cell);
+    if (cageLayer_ != nullptr) cageLayer_->update();
+}
+
+void GridBoard::setTotalsBox(int cell, bool totalsBox) {
+    totalsBoxes_[cell] = totalsBox;
+    entries_[cell]->setAlignment(totalsBox ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+    setEntryPointSize(cell, totalsBox ? 14 : designPointSize());
+    placeEntryText(cell);
+}
+
+// A digit sits right of and below a total, clear of its print; a total
+// being typed stands in the corner where it will be shown.
+void GridBoard::placeEntryText(int cell) {
+    const int shift = cellSize_ / 8;
+    const QRect inside = cageRect(cell), content = contentRect(cell);
+    if (totalsBoxes_[cell])
+        entries_[cell]->setTextMargins(inside.left() - content.left() + 1, inside.top() - content.top() - 2, 0, 0);
+    else if (totals_[cell] > 0) entries_[cell]->setTextMargins(shift, shift, 0, 0);
+    else entries_[cell]->setTextMargins(0, 0, 0, 0);
 }
 
 void GridBoard::applyEntryFont(int cell) {
@@ -191,6 +365,13 @@ QRect GridBoard::notepadRect(int cell) const {
     }
     QRect box(0, 0, width - 2, height - 2);
     box.moveCenter(contentRect(cell).center());
+    // On the Killer screen the marks stay inside the cage borders and below
+    // the total's line.
+    if (cageLayer_ != nullptr) {
+        const QRect content = contentRect(cell), inside = cageRect(cell);
+        const int inset = inside.left() - content.left() + 1;
+        box.adjust(inset, inset + QFontMetrics(totalFont()).height() - 2, -inset, -inset);
+    }
     return box;
 }
 
@@ -202,7 +383,7 @@ void GridBoard::layOutNotepad(int cell) {
         return;
     }
     QFont font = notepad->font();
-    font.setPixelSize(std::max(7, static_cast<int>(cellSize_ * 0.22)));
+    font.setPixelSize(std::max(7, static_cast<int>(cellSize_ * (cageLayer_ != nullptr ? 0.19 : 0.22))));
     notepad->setFont(font);
     const QFontMetrics metrics(font);
     const QString text = notepad->toPlainText();
@@ -222,6 +403,7 @@ void GridBoard::placeCell(int cell) {
     entries_[cell]->setGeometry(inner);
     givens_[cell]->setGeometry(inner);
     applyEntryFont(cell);
+    placeEntryText(cell);
     layOutNotepad(cell);
 }
 
@@ -230,6 +412,19 @@ void GridBoard::resizeEvent(QResizeEvent*) {
     const int side = cellSize_ * variant_.n;
     origin_ = QPoint((width() - side) / 2, (height() - side) / 2);
     for (int cell = 0; cell < cells(); ++cell) placeCell(cell);
+    if (cageLayer_ != nullptr) {
+        cageLayer_->setGeometry(rect());
+        cageLayer_->raise();
+    }
+}
+
+void GridBoard::mousePressEvent(QMouseEvent* event) {
+    for (int cell = 0; cell < cells(); ++cell)
+        if (cellRect(cell).contains(event->position().toPoint())) {
+            emit cellPressed(cell);
+            return;
+        }
+    QWidget::mousePressEvent(event);
 }
 
 void GridBoard::paintEvent(QPaintEvent*) {

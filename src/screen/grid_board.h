@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid of a play screen: per cell an entry box (`Text1`), a label for a
 // given (`Box`) and a notepad box (`PencilMarkBox`), laid out in square
-// cells under thin cell lines and thick box lines. It draws and places;
-// what the cells mean is the screen's business.
+// cells under thin cell lines and thick box lines. On the Killer screen a
+// layer over the cells draws each cell's cage borders, dotted just inside
+// it, and each cage's total in small print in its first cell. It draws and
+// places; what the cells mean is the screen's business.
 #pragma once
 
 #include <QColor>
@@ -19,6 +21,7 @@ class QPlainTextEdit;
 
 namespace gridmoor {
 
+class CageLayer;
 class NotepadBox;
 
 class GridBoard : public QWidget {
@@ -64,24 +67,50 @@ public:
     // The mode the notepad boxes of the large grids show their marks in.
     void setSymbolMode(SymbolMode mode);
 
+    // Killer: the sides of the cell that carry a cage border, as a shape
+    // code (0: none), and the total shown in its top-left corner (0: none).
+    // An entry box keeps its digit clear of a total.
+    void setShapeCode(int cell, int code);
+    int shapeCode(int cell) const { return shapeCodes_[cell]; }
+    void setTotal(int cell, int total);
+    int total(int cell) const { return totals_[cell]; }
+    // Killer cage entry: the cell's entry box takes a cage's total, in
+    // smaller print from its left, or (false) a digit as usual.
+    void setTotalsBox(int cell, bool totalsBox);
+
+signals:
+    // A press on a cell whose entry box and notepad box are hidden.
+    void cellPressed(int cell);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // The pixels, from the grid's left or top edge, that the line at
     // boundary i (0 … N) covers: [first, second).
     std::pair<int, int> lineSpan(int i, bool vertical) const;
     QRect notepadRect(int cell) const;
+    // Killer: the rectangle a cell's cage borders run along, and the
+    // totals' print.
+    QRect cageRect(int cell) const;
+    QFont totalFont() const;
     void placeCell(int cell);
     void paintCell(int cell);
     void applyEntryFont(int cell);
+    void placeEntryText(int cell);
+    friend class CageLayer;
 
     const GridVariant& variant_;
     std::vector<QLineEdit*> entries_;
     std::vector<QLabel*> givens_;
     std::vector<NotepadBox*> notepads_;
     std::vector<int> entryPoints_;
+    std::vector<int> shapeCodes_;
+    std::vector<int> totals_;
+    std::vector<bool> totalsBoxes_;
+    CageLayer* cageLayer_ = nullptr;
     bool sudokuX_ = false;
     int currentCell_ = -1;
     int cellSize_ = 0;

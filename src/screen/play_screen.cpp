@@ -82,11 +82,13 @@ PlayScreen::PlayScreen(const GridVariant& variant, Program& program, std::uint32
     checkTimer_.setObjectName("TimerCheck");
     flashTimer_.setObjectName("TimerFlash");
     stopFlashTimer_.setObjectName("TimerStopFlash");
+    solveTimer_.setObjectName("TimerDelay2");
     connect(&startUpTimer_, &QTimer::timeout, this, [this] { StartUp(); });
     connect(&delayTimer_, &QTimer::timeout, this, [this] { OnMakeDelay(); });
     connect(&checkTimer_, &QTimer::timeout, this, [this] { OnCheckTimer(); });
     connect(&flashTimer_, &QTimer::timeout, this, [this] { OnFlash(); });
     connect(&stopFlashTimer_, &QTimer::timeout, this, [this] { StopFlash(); });
+    connect(&solveTimer_, &QTimer::timeout, this, [this] { SolveDrawnLayout(); });
 
     // Centred on first loading; dialogs place themselves from here.
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
@@ -120,6 +122,7 @@ void PlayScreen::BuildControls() {
         connect(entry, &QLineEdit::textChanged, this, [this, cell] { OnEntryChanged(cell); });
         board_->notepad(cell)->installEventFilter(this);
     }
+    connect(board_, &GridBoard::cellPressed, this, [this](int cell) { OnCellPressed(cell); });
 
     focusSink_ = new FocusBox(contentBlock_);
 
@@ -185,6 +188,7 @@ void PlayScreen::BuildControls() {
     BuildEntryPanels();
     column->addWidget(xorNot_);
     column->addWidget(entryPanel_);
+    if (rules_.drawsCages) BuildCagePanels(*column);
     column->addWidget(progressChart_);
     column->addStretch(1);
 
@@ -218,7 +222,8 @@ void PlayScreen::CreateActions() {
     print_ = add(file, QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Print(); });
     file->addSeparator();
     add(file, QStringLiteral("Menu"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { GoToMenu(); });
-    add(file, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] { ExitProgram(); });
+    add(file, QStringLiteral("Exit"), rules_.exitHasShortcut ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence(),
+        [this] { ExitProgram(); });
 
     QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
     newPuzzle_ = add(puzzle, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { MakePuzzle(); });
@@ -264,12 +269,13 @@ void PlayScreen::StartUp() {
         entry->blockSignals(true);
         entry->clear();
         entry->blockSignals(false);
-        entry->show();
+        entry->setVisible(!rules_.drawsCages);
         board_->given(cell)->clear();
         board_->given(cell)->hide();
         board_->notepad(cell)->hide();
     }
     board_->setSudokuX(false);
+    if (rules_.drawsCages) ResetCages();
     state_.puzzleInProgress = false;
     OpenLibraryScreen(library_, rng_);
     undo_.Clear();
@@ -363,6 +369,7 @@ void PlayScreen::MakePuzzle() {
         board_->entry(cell)->clear();
         playerEntries_[cell] = 0;
     }
+    if (rules_.drawsCages) ResetCages();
     state_.puzzleInProgress = false;
     filledLabel_->setText(QStringLiteral("Filled: 0"));
     ClearTierFlags(puzzle_);
@@ -375,6 +382,8 @@ void PlayScreen::MakePuzzle() {
         if (rules_.delayIsSet) delayMs_ = MakeDelayMs(rules_, state_.difficultyLevel);
         ArmOneShot(delayTimer_, delayMs_);
         if (rules_.hourglassWhileWaiting) QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (rules_.drawsCages) {
+        EnterCageEntry();
     } else {
         EnterBlankGrid();
     }
@@ -382,7 +391,9 @@ void PlayScreen::MakePuzzle() {
 
 void PlayScreen::OnMakeDelay() {
     delayTimer_.stop();
-    if (state_.difficultyLevel != kBlankGrid)
+    if (rules_.drawsCages)
+        LoadNextLayout();
+    else if (state_.difficultyLevel != kBlankGrid)
         TakeLibraryPuzzle();
     else
         SolveAndShow();
@@ -526,6 +537,12 @@ void PlayScreen::GoToMenu() {
     const bool sixBySix = variant_.kindCode == 6;
     if (!GridFull() && UnsavedWork() && !AskToSave(true, sixBySix ? 4830 : 4800, sixBySix ? 4695 : 4680)) return;
     if (rules_.menuEndsFlashLate && Flashing()) StopFlash();
+    if (rules_.drawsCages) {
+        solveTimer_.stop();
+        for (QFrame* panel : {cageEntryPanel_, shapeSelector_, totalsPanel_, messagePanel_, waitBox_}) panel->hide();
+        phase_ = EntryPhase::Play;
+        entryMode_ = false;
+    }
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         board_->entry(cell)->blockSignals(true);
         board_->entry(cell)->clear();

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The grid screen of the five standard kinds (the windows Size4 … Size16):
+// The grid screen of every kind (the windows Size4 … Size16 and Killer):
 // making a puzzle, typing entries, checking, hints, the notepad, progress,
 // undo and restart, and leaving. One class for every kind; the kinds'
-// differences come from ScreenRules.
+// differences come from ScreenRules. The Killer screen draws cages instead
+// of showing givens, and in place of the blank grid has a cage entry in
+// which the player draws the cages of a puzzle from elsewhere and types
+// their totals.
 //
 // The screen keeps its puzzle in an EngineState: gridValues holds the
-// givens and then the solution, solveOrder the hint order. What the player
-// sees and types lives in the GridBoard's boxes; core decides with it.
+// givens and then the solution, solveOrder the hint order. The Killer screen
+// also keeps the cage table its engine run left, and the shapes drawn. What
+// the player sees and types lives in the GridBoard's boxes; core decides
+// with it.
 #pragma once
 
 #include <QMainWindow>
@@ -17,6 +22,8 @@
 
 #include "app/grid_screen.h"
 #include "engine/engine_state.h"
+#include "killer/cage_entry.h"
+#include "killer/killer_state.h"
 #include "model/library.h"
 #include "play/undo_list.h"
 #include "render/grid_drawing.h"
@@ -26,6 +33,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QFrame;
+class QVBoxLayout;
 
 namespace gridmoor {
 
@@ -40,8 +48,13 @@ class KeyPreview;
 class Program;
 struct FileQuestion;
 struct KeyStroke;
+struct KillerGridToDraw;
+struct KillerPuzzleFile;
 struct ProgramState;
 struct PuzzleFile;
+
+// Where the Killer screen's cage entry stands.
+enum class EntryPhase { Play = 0, DrawingShapes = 1, TypingTotals = 2, TotalsAccepted = 3 };
 
 class PlayScreen : public QMainWindow, public GridScreen {
     Q_OBJECT
@@ -57,6 +70,10 @@ public:
     const EngineState& Puzzle() const { return puzzle_; }
     GridBoard& Board() { return *board_; }
     const UndoList& Undo() const { return undo_; }
+    // The Killer screen's cages and cage entry.
+    const CageTable& Cages() const { return killer_.cages; }
+    const ShapeDrawing& Shapes() const { return drawing_; }
+    EntryPhase Phase() const { return phase_; }
 
     // The commands, as the buttons, menus and keys give them.
     void MakePuzzle();
@@ -133,7 +150,9 @@ private:
 
     // Blank-grid entry.
     QFrame* BuildQuestionPanel(const char* name, const char* buttonPrefix, const QString& text,
-                               std::initializer_list<std::pair<const char*, QPushButton**>> buttons);
+                               std::initializer_list<std::pair<const char*, QPushButton**>> buttons,
+                               int columns = 0);
+    QFrame* BuildTextPanel(const char* name, const QString& text);
     void BuildEntryPanels();
     void EnterBlankGrid();
     void AnswerSudokuX(bool sudokuX);
@@ -154,6 +173,38 @@ private:
     void ToggleAllowHints();
     int CountFilled() const;
     QPoint DialogTopLeft(int top, int leftNormal, int leftMaximised) const;
+
+    // Killer: cages, the library and the cage entry.
+    void BuildCagePanels(QVBoxLayout& column);
+    void ResetCages();
+    void ShowCages();
+    void ShowCageTotals();
+    void LoadNextLayout();
+    void SolveDrawnLayout();
+    void ShowSolvedLayout(bool drawn);
+    void RestorePlayControls();
+    void EnterCageEntry();
+    void ShowShapes();
+    void ShowDrawing();
+    void OnCellPressed(int cell);
+    void OnShapeChosen(int code);
+    bool OnDrawingKey(const KeyStroke& key);
+    void FinishCageEntry();
+    void FinishShapes();
+    void ShowTotalsBoxes(bool askAgain);
+    void FinishTotals();
+    void BackToTotals();
+    void CancelCageEntry();
+    bool InCageEntry() const { return phase_ != EntryPhase::Play; }
+    bool OnTotalsKey(int cell, const KeyStroke& key);
+    void OnTotalsFocus(int cell, bool in);
+    void RunCageRulesOnCandidates();
+    KillerPuzzleFile KillerRecordToSave() const;
+    void RestoreKiller(const KillerPuzzleFile& file);
+    bool SaveText(const std::string& text);
+    void OpenKiller(const QString& path);
+    // The killer page or picture; `totals` keeps the totals shown.
+    KillerGridToDraw KillerDrawing(std::array<std::int16_t, kKillerCells>& totals) const;
 
     const GridVariant& variant_;
     const ScreenRules& rules_;
@@ -179,6 +230,11 @@ private:
     bool notepadUpdatePending_ = false;
     QString notepadTextAtFocus_;
 
+    KillerState killer_;            // the cages as the last run left them, as built, and its grid
+    ShapeDrawing drawing_;          // the shape codes on the screen, and the "?" marker
+    std::string libraryShapes_;     // the shape string of the library layout last loaded
+    EntryPhase phase_ = EntryPhase::Play;
+
     GridBoard* board_ = nullptr;
     QWidget* contentBlock_ = nullptr;
     FocusBox* focusSink_ = nullptr;
@@ -198,6 +254,12 @@ private:
     QFrame* entryPanel_ = nullptr;  // "Enter fixed numbers."
     QFrame* puzzleGrade_ = nullptr;
     QLabel* gradeText_ = nullptr;
+    QFrame* shapeSelector_ = nullptr;
+    QFrame* totalsPanel_ = nullptr;
+    QFrame* cageEntryPanel_ = nullptr;
+    QFrame* messagePanel_ = nullptr;
+    QPushButton* shapesButton_ = nullptr;
+    QPushButton* totalsButton_ = nullptr;
 
     QAction* open_ = nullptr;
     QAction* save_ = nullptr;
@@ -216,6 +278,7 @@ private:
     QTimer checkTimer_;     // TimerCheck
     QTimer flashTimer_;     // TimerFlash
     QTimer stopFlashTimer_; // TimerStopFlash
+    QTimer solveTimer_;     // TimerDelay2: the solving step of a drawn layout
     int delayMs_;
 };
 

@@ -2,6 +2,7 @@
 // Typing in a puzzle from elsewhere on a blank grid: the "Sudoku X ?"
 // question, "Finished" and "Cancel", and the grade panel's "OK".
 #include <QAction>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,18 +40,30 @@ QLabel* PanelText(const QString& text, QWidget* parent) {
 
 }  // namespace
 
-// A panel with a line of text over a row of buttons.
+// A panel with a line of text (none when empty) over its buttons, `columns`
+// of them to a row (0: all in one row).
 QFrame* PlayScreen::BuildQuestionPanel(const char* name, const char* buttonPrefix, const QString& text,
-                                       std::initializer_list<std::pair<const char*, QPushButton**>> buttons) {
+                                       std::initializer_list<std::pair<const char*, QPushButton**>> buttons,
+                                       int columns) {
+    QFrame* panel = BuildPanel(name);
+    auto* layout = new QVBoxLayout(panel);
+    if (!text.isEmpty()) layout->addWidget(PanelText(text, panel));
+    auto* rows = new QGridLayout;
+    int at = 0;
+    for (auto [caption, button] : buttons) {
+        *button = PanelButton(QString::fromUtf8(caption), (std::string(buttonPrefix) + caption).c_str(), panel);
+        rows->addWidget(*button, columns > 0 ? at / columns : 0, columns > 0 ? at % columns : at);
+        ++at;
+    }
+    layout->addLayout(rows);
+    return panel;
+}
+
+// A panel with a line of text only.
+QFrame* PlayScreen::BuildTextPanel(const char* name, const QString& text) {
     QFrame* panel = BuildPanel(name);
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(PanelText(text, panel));
-    auto* row = new QHBoxLayout;
-    for (auto [caption, button] : buttons) {
-        *button = PanelButton(QString::fromUtf8(caption), (std::string(buttonPrefix) + caption).c_str(), panel);
-        row->addWidget(*button);
-    }
-    layout->addLayout(row);
     return panel;
 }
 
@@ -165,6 +178,11 @@ void PlayScreen::AcknowledgeGrade() {
             if (state_.puzzleInProgress) LeaveEntryMode();
             break;
         case GradeOk::HidesOnly: break;
+        case GradeOk::RestoresLibraryPlay:
+            // A drawn layout that was not possible goes back to its totals.
+            if (phase_ == EntryPhase::TotalsAccepted) BackToTotals();
+            else if (state_.difficultyLevel != kBlankGrid) RestorePlayControls();
+            break;
     }
 }
 

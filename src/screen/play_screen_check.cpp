@@ -22,16 +22,6 @@ namespace {
 
 const QColor kWrongRed(220, 0, 0);
 
-// Finished's top offset on each screen.
-int FinishedTop(int kindCode) {
-    switch (kindCode) {
-        case 4: return 2670;
-        case 6: return 3510;
-        case 9: return 2910;
-        default: return 3450;
-    }
-}
-
 }  // namespace
 
 void PlayScreen::Check() {
@@ -68,7 +58,7 @@ void PlayScreen::CheckEntries() {
 
 void PlayScreen::AnnounceCompletion() {
     Finished& finished = program_.WellDone();
-    const QPoint at = DialogTopLeft(FinishedTop(variant_.kindCode), 5340, 5340);
+    const QPoint at = DialogTopLeft(isMaximized() ? rules_.finishedTopMaximised : rules_.finishedTop, 5340, 5340);
     finished.PlaceAt(at.x(), at.y());
     finished.Open();
     checkTimer_.stop();
@@ -130,7 +120,7 @@ void PlayScreen::FlashCell(int cell) {
     hintCell_ = cell;
     flashTimer_.setSingleShot(false);
     flashTimer_.start(DesignInterval(250));
-    ArmOneShot(stopFlashTimer_, variant_.kindCode == kKillerKindCode ? 2400 : 1200);
+    ArmOneShot(stopFlashTimer_, rules_.stopFlashMs);
 }
 
 void PlayScreen::OnFlash() {

@@ -13,6 +13,7 @@
 #include "app/program_state.h"
 #include "platform/design_interval.h"
 #include "platform/key_preview.h"
+#include "platform/sound.h"
 #include "play/play_rules.h"
 #include "screen/grid_board.h"
 #include "screen/play_screen.h"
@@ -60,13 +61,15 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
     const bool isEntry = watched == board_->entry(cell);
     if (event->type() == QEvent::FocusIn) {
         board_->setCurrentCell(cell);
-        if (isEntry) OnEntryFocused(cell);
+        if (isEntry && phase_ == EntryPhase::TypingTotals) OnTotalsFocus(cell, true);
+        else if (isEntry) OnEntryFocused(cell);
         else OnNotepadFocused(cell);
     }
     if (event->type() == QEvent::FocusOut) {
         // A menu or a dialog over the window leaves the cell current.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) board_->setCurrentCell(-1);
+        if (isEntry && phase_ == EntryPhase::TypingTotals) OnTotalsFocus(cell, false);
     }
     if (event->type() == QEvent::KeyPress) {
         const KeyStroke key = KeyStrokeOf(*static_cast<QKeyEvent*>(event));
@@ -82,6 +85,7 @@ bool PlayScreen::OnEntryKey(int cell, const KeyStroke& key) {
         MoveByArrow(cell, key.code);
         return true;
     }
+    if (phase_ == EntryPhase::TypingTotals) return OnTotalsKey(cell, key);
     if (key.ascii == 0) return false;  // Delete, Home, Tab …: the box's own
     const int upper = key.ascii > 96 ? key.ascii - 32 : key.ascii;
     if (key.ascii == kBackspace) {
@@ -96,12 +100,15 @@ bool PlayScreen::OnEntryKey(int cell, const KeyStroke& key) {
             AcceptedSymbolKey(variant_.kindCode, state_.symbolMode, key.ascii, text.toStdString());
         if (!symbol) return true;
         if (text.size() < entry->maxLength()) entry->setText(text + QChar(*symbol));
+        else if (rules_.beepsWhenCellFull) program_.PlaySound().Beep();
     }
     SetEntryColour(cell, Qt::blue);
     return true;
 }
 
 void PlayScreen::OnEntryChanged(int cell) {
+    // Totals typed while drawing cages are no moves and no entries.
+    if (InCageEntry()) return;
     if (!quietChange_) UpdateProgress();
     puzzleSaved_ = false;
     if (!rules_.checkTimerOnlyInProgress || state_.puzzleInProgress) ArmOneShot(checkTimer_, 20);
@@ -127,11 +134,14 @@ void PlayScreen::OnEntryFocused(int cell) {
     if (rules_.focusSetsCurrentCell) currentCell_ = cell;
 }
 
+// Right past the last cell while drawing cages acts as "Finished".
 void PlayScreen::MoveByArrow(int cell, int code) {
     const Arrow arrow = static_cast<Arrow>(code - 37);  // Left, Up, Right, Down
-    const int target = ArrowTarget(cell, arrow, variant_.n, variant_.n + 1,
-                                   [this](int c) { return board_->entry(c)->isVisible(); });
+    const int steps = arrow == Arrow::Right ? rules_.rightArrowSteps : rules_.arrowSteps;
+    const int target =
+        ArrowTarget(cell, arrow, variant_.n, steps, [this](int c) { return board_->entry(c)->isVisible(); });
     if (target >= 0) board_->entry(target)->setFocus();
+    else if (InCageEntry() && arrow == Arrow::Right && cell + steps > variant_.cells() - 1) FinishCageEntry();
 }
 
 bool PlayScreen::TriggerMenuShortcut(const QKeySequence& keys) {
@@ -166,7 +176,9 @@ bool PlayScreen::OnScreenKey(const KeyStroke& key) {
         case kKeyEnter:
             // Ctrl-M gives the same character; it belongs to File > Menu.
             if (key.code != kKeyEnter) break;
-            if (entryPanel_->isVisible()) FinishEntry();
+            if (rules_.drawsCages && messagePanel_->isVisible()) messagePanel_->hide();
+            else if (rules_.drawsCages && cageEntryPanel_->isVisible()) FinishCageEntry();
+            else if (entryPanel_->isVisible()) FinishEntry();
             else if (puzzleGrade_->isVisible()) AcknowledgeGrade();
             return true;
         case Ctrl('A'): return runIf(notepadLabel_->isEnabled(), [this] { ToggleNotepad(); });
@@ -185,8 +197,9 @@ bool PlayScreen::OnScreenKey(const KeyStroke& key) {
         AnswerSudokuX(key.code == 'Y');
         return true;
     }
+    if (phase_ == EntryPhase::DrawingShapes && !key.ctrl && !key.alt && OnDrawingKey(key)) return true;
     if (key.ctrl && TriggerMenuShortcut(QKeySequence(Qt::CTRL | key.code))) return true;
-    return rules_.discardsLowKeys && key.ascii != 0 && key.ascii <= 48 && key.ascii != kBackspace;
+    return key.ascii != 0 && key.ascii < rules_.discardKeysBelow && key.ascii != kBackspace;
 }
 
 }  // namespace gridmoor

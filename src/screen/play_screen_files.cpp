@@ -18,6 +18,7 @@
 #include "app/program_state.h"
 #include "app/small_dialogs.h"
 #include "engine/solve.h"
+#include "io/killer_file.h"
 #include "io/puzzle_file.h"
 #include "platform/file_dialogs.h"
 #include "platform/painter_canvas.h"
@@ -75,7 +76,8 @@ bool PlayScreen::Save() {
         }
         const QString previousFolder = state_.puzzleFolder;
         state_.puzzleFolder = ToQString(FolderOfPath(path.toStdString()));
-        const std::string text = PuzzleFileText(RecordToSave());
+        const std::string text =
+            rules_.drawsCages ? KillerPuzzleFileText(KillerRecordToSave()) : PuzzleFileText(RecordToSave());
         if (text.empty() || !SaveWholeFile(path, text)) {
             state_.puzzleFolder = previousFolder;
             ShowFileMessage(ToQString(PuzzleFileMessage(PuzzleFileError::CannotSave, variant_.kindCode)));
@@ -93,6 +95,7 @@ void PlayScreen::Open() {
     for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
     const QString path = program_.Files().AskOpenPath(*this, FileQuestionFor(false));
     if (path.isEmpty()) return;
+    if (rules_.drawsCages) return OpenKiller(path);
     const PuzzleFileReading reading = LoadPuzzleFile(path.toStdString(), variant_.kindCode);
     if (!reading.puzzle) {
         ShowFileMessage(ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
@@ -179,7 +182,7 @@ GridToDraw PlayScreen::Drawing() const {
 }
 
 void PlayScreen::Print() {
-    const PrintChoice choice = program_.PrintChoice().Ask(*this, state_.puzzleInProgress, true);
+    const PrintChoice choice = program_.PrintChoice().Ask(*this, state_.puzzleInProgress, !rules_.drawsCages);
     if (choice == PrintChoice::None) return;
     QPrinter printer(QPrinter::HighResolution);
     if (program_.Printer().ShowPrinter(*this, printer)) {
@@ -188,7 +191,9 @@ void PlayScreen::Print() {
             ShowFileMessage(QStringLiteral("The page could not be printed."));
         } else {
             PainterCanvas canvas(painter, printer.resolution());
-            DrawPage(canvas, choice, Drawing());
+            std::array<std::int16_t, kKillerCells> totals{};
+            if (rules_.drawsCages) DrawKillerPage(canvas, choice, KillerDrawing(totals));
+            else DrawPage(canvas, choice, Drawing());
             painter.end();
         }
     }
@@ -197,14 +202,16 @@ void PlayScreen::Print() {
 
 // A picture of the grid on the clipboard, as the printed page draws it.
 void PlayScreen::CopyPicture(PrintChoice choice) {
-    const int side = Px(PictureSize(variant_.kindCode));
+    const int side = Px(rules_.drawsCages ? KillerPictureSize() : PictureSize(variant_.kindCode));
     QImage picture(side, side, QImage::Format_RGB32);
     picture.setDotsPerMeterX(qRound(96 / 0.0254));
     picture.setDotsPerMeterY(qRound(96 / 0.0254));
     picture.fill(Qt::white);
     QPainter painter(&picture);
     PainterCanvas canvas(painter, 96);
-    DrawPicture(canvas, choice, Drawing());
+    std::array<std::int16_t, kKillerCells> totals{};
+    if (rules_.drawsCages) DrawKillerPicture(canvas, choice, KillerDrawing(totals));
+    else DrawPicture(canvas, choice, Drawing());
     painter.end();
     QGuiApplication::clipboard()->clear();
     QGuiApplication::clipboard()->setImage(picture);

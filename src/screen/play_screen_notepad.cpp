@@ -184,7 +184,9 @@ void PlayScreen::ResetNotepad() {
 bool PlayScreen::OnNotepadKey(int cell, const KeyStroke& key) {
     QPlainTextEdit* notepad = board_->notepad(cell);
     if (key.code >= 37 && key.code <= 40) {
-        const int target = ArrowTarget(cell, static_cast<Arrow>(key.code - 37), variant_.n, variant_.n + 1,
+        const Arrow arrow = static_cast<Arrow>(key.code - 37);
+        const int target = ArrowTarget(cell, arrow, variant_.n,
+                                       arrow == Arrow::Right ? rules_.rightArrowSteps : rules_.arrowSteps,
                                        [this](int c) { return board_->notepad(c)->isVisible(); });
         if (target >= 0) board_->notepad(target)->setFocus();
         return true;
@@ -245,6 +247,7 @@ void PlayScreen::Restart() {
         updateNotepad_->setVisible(state_.allowNotepadUpdates);
     }
     ComputeNotepad();
+    if (rules_.drawsCages) RunCageRulesOnCandidates();
     WriteNotepad();
     UpdateProgress();
     notepadLabel_->setEnabled(true);

@@ -14,7 +14,9 @@ enum class CompletionExtras { None, ProgressAndUpdate };
 enum class HintEnabling { NotepadHidden, NotepadHiddenInProgress, Always };
 
 // What "OK" of the grade panel does after a typed-in puzzle was solved.
-enum class GradeOk { LeavesEntryMode, LeavesEntryModeWhenInProgress, HidesOnly };
+// The Killer screen also shows the panel after opening a file, and gives a
+// library puzzle its play buttons back there.
+enum class GradeOk { LeavesEntryMode, LeavesEntryModeWhenInProgress, HidesOnly, RestoresLibraryPlay };
 
 struct ScreenRules {
     int kindCode;
@@ -41,7 +43,10 @@ struct ScreenRules {
     bool quietEmptyingKeepsEntry;    // an emptied cell keeps PlayerEntries while QuietChange, library puzzle
     bool recordsQuietMovesInBlankGrid;
     bool focusSetsCurrentCell;
-    bool discardsLowKeys;            // key codes up to 48 other than Backspace
+    int discardKeysBelow;            // key codes below this other than Backspace; 0: none
+    int arrowSteps;                  // cells an arrow key searches for a box
+    int rightArrowSteps;
+    bool beepsWhenCellFull;          // a key into a box that holds a digit
     bool answersSudokuXByKeys;       // "Y" / "N"
     bool readsLettersOnlyInProgress; // a letter typed into a blank grid records no value
 
@@ -51,6 +56,9 @@ struct ScreenRules {
     bool checkTimerGuardsUndo;       // back to the givens: Undo and Restart off
     bool hintSearchesStepsOnly;      // SolveOrder 1 … StepCount instead of 1 … N×N
     HintEnabling hintEnabling;
+    int stopFlashMs;                 // TimerStopFlash
+    int finishedTop;                 // Finished's top offset, window normal
+    int finishedTopMaximised;
 
     // Undo and restart.
     int undoLength;
@@ -74,6 +82,11 @@ struct ScreenRules {
     bool menuResetsControls;         // File > Menu shows "Make Puzzle", hides notepad and grade
     bool menuEndsFlashLate;          // after the save question
     bool saveCancelFocusesSink;
+    bool exitHasShortcut;            // File > "Exit" with Ctrl+X
+
+    // Killer: cages drawn from shape codes, totals in their first cells, no
+    // givens, and a cage entry in place of the blank grid.
+    bool drawsCages;
 };
 
 const ScreenRules& RulesOf(int kindCode);

@@ -9,7 +9,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "app/placeholder_screen.h"
+#include "stand_in_screen.h"
 #include "platform/places.h"
 
 namespace gridmoor::test {
@@ -43,7 +43,7 @@ bool TemporaryHome::SettingsExist() const { return QFile::exists(SettingsFile())
 void TemporaryHome::RemoveSettings() const { QFile::remove(SettingsFile()); }
 
 TestProgram::TestProgram()
-    : program(std::make_unique<Program>(FindProgramPlaces(), sound, MakePlaceholderScreen, [this] { ++endings; })) {}
+    : program(std::make_unique<Program>(FindProgramPlaces(), sound, MakeStandInScreen, [this] { ++endings; })) {}
 
 FileSizeLimit::FileSizeLimit(long bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
     rlimit limit{};

@@ -20,6 +20,7 @@ namespace gridmoor::test {
 class RecordingSound : public Sound {
 public:
     void Play(const QString& name) override { played << name; }
+    void Beep() override { played << QStringLiteral("beep"); }
     QStringList played;
 };
 
@@ -41,7 +42,7 @@ private:
     QByteArray oldHome_, oldConfig_;
 };
 
-// A program over placeholder screens; its end is recorded, not carried out.
+// A program over stand-in screens; its end is recorded, not carried out.
 class TestProgram {
 public:
     TestProgram();

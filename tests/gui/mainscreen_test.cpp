@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "app/mainscreen.h"
-#include "app/placeholder_screen.h"
+#include "stand_in_screen.h"
 #include "gui_harness.h"
 #include "platform/twips.h"
 #include "tests.h"
@@ -105,7 +105,7 @@ private slots:
         QTest::mouseClick(&Child<QRadioButton>(at.menu(), "KindOption9"), Qt::LeftButton);
         QVERIFY(Child<QPushButton>(at.menu(), "OKButton").isEnabled());
         PressKey(at.menu(), Qt::Key_Return);
-        auto* classic = dynamic_cast<PlaceholderScreen*>(at.screen("Size9"));
+        auto* classic = dynamic_cast<StandInScreen*>(at.screen("Size9"));
         QVERIFY(classic && classic->isVisible());
         QCOMPARE(classic->windowTitle(), QString("Classic Sudoku"));
         QVERIFY(!at.menu().isVisible());
@@ -138,7 +138,7 @@ private slots:
         QVERIFY(xl->isMaximized());
 
         xl->setWindowState(Qt::WindowNoState);
-        static_cast<PlaceholderScreen*>(xl)->BackToMenu();
+        static_cast<StandInScreen*>(xl)->BackToMenu();
         Settle();
         QVERIFY(!at.menu().isMaximized());
         QCOMPARE(at.menu().ContentBlock().pos(), QPoint(0, 0));

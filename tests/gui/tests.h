@@ -23,5 +23,6 @@ int RunOptionsTest(QStringList arguments);
 int RunSmallDialogsTest(QStringList arguments);
 int RunPlatformTest(QStringList arguments);
 int RunPlayScreenTest(QStringList arguments);
+int RunKillerScreenTest(QStringList arguments);
 
 }  // namespace gridmoor::test

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/placeholder_screen.h"
+#include "stand_in_screen.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,7 +16,7 @@
 
 namespace gridmoor {
 
-PlaceholderScreen::PlaceholderScreen(const GridVariant& variant, Program& program) : program_(program) {
+StandInScreen::StandInScreen(const GridVariant& variant, Program& program) : program_(program) {
     setObjectName(QString::fromLatin1(variant.screen.data(), variant.screen.size()));
     setWindowTitle(QString::fromLatin1(variant.caption.data(), variant.caption.size()));
     resize(PxSize(13980, 9900));
@@ -44,22 +44,22 @@ PlaceholderScreen::PlaceholderScreen(const GridVariant& variant, Program& progra
     startUp_.setObjectName(QStringLiteral("StartUpTimer"));
 }
 
-void PlaceholderScreen::ArmStartUp() { ArmOneShot(startUp_, 20); }
+void StandInScreen::ArmStartUp() { ArmOneShot(startUp_, 20); }
 
-void PlaceholderScreen::BackToMenu() {
+void StandInScreen::BackToMenu() {
     program_.MainMenu().ShowAgain(windowState());
     program_.WriteSettings();
     hide();
 }
 
-void PlaceholderScreen::closeEvent(QCloseEvent* event) {
+void StandInScreen::closeEvent(QCloseEvent* event) {
     event->accept();
     program_.WriteSettings();
     program_.EndProgram();
 }
 
-std::unique_ptr<GridScreen> MakePlaceholderScreen(const GridVariant& variant, Program& program) {
-    return std::make_unique<PlaceholderScreen>(variant, program);
+std::unique_ptr<GridScreen> MakeStandInScreen(const GridVariant& variant, Program& program) {
+    return std::make_unique<StandInScreen>(variant, program);
 }
 
 }  // namespace gridmoor

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Stands in for a kind's grid screen until the screen itself exists: a
+// A light stand-in for a kind's grid screen in the main menu's tests: a
 // window with the kind's caption whose File menu goes back to the main menu
 // or ends the program.
 #pragma once
@@ -12,9 +12,9 @@
 
 namespace gridmoor {
 
-class PlaceholderScreen : public QWidget, public GridScreen {
+class StandInScreen : public QWidget, public GridScreen {
 public:
-    PlaceholderScreen(const GridVariant& variant, Program& program);
+    StandInScreen(const GridVariant& variant, Program& program);
 
     QWidget& Window() override { return *this; }
     void ArmStartUp() override;
@@ -31,6 +31,6 @@ private:
     QTimer startUp_;
 };
 
-std::unique_ptr<GridScreen> MakePlaceholderScreen(const GridVariant& variant, Program& program);
+std::unique_ptr<GridScreen> MakeStandInScreen(const GridVariant& variant, Program& program);
 
 }  // namespace gridmoor
