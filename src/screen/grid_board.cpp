@@ -98,9 +98,12 @@ private:
         const int left = whole.left(), right = whole.right() + 1, top = whole.top(), bottom = whole.bottom() + 1;
         const int x1 = b.left ? r.left() : left, x2 = b.right ? r.right() + 1 : right;
         const int y1 = b.top ? r.top() : top, y2 = b.bottom ? r.bottom() + 1 : bottom;
-        if (b.top) across[r.top()].push_back({x1, x2});
+        // A total stands in its cage's corner: the borders start beyond it.
+        const QRect total = totalPatch(cell);
+        const int topFrom = total.isNull() ? x1 : total.right() + 2, leftFrom = total.isNull() ? y1 : total.bottom() + 2;
+        if (b.top) across[r.top()].push_back({topFrom, x2});
         if (b.bottom) across[r.bottom()].push_back({x1, x2});
-        if (b.left) down[r.left()].push_back({y1, y2});
+        if (b.left) down[r.left()].push_back({leftFrom, y2});
         if (b.right) down[r.right()].push_back({y1, y2});
         // An inside corner: the cell is open on both sides, and a
         // neighbour's border comes up to its edge there.
@@ -163,20 +166,21 @@ private:
         drawRuns(p, down, true, pen, dash);
     }
 
-    // Each total on a patch of its cell's own colour, which the borders
-    // running into the corner stop at.
+    // Where a cell's total stands, over the corner its borders start from;
+    // null where it shows none.
+    QRect totalPatch(int cell) const {
+        if (board_.totals_[cell] <= 0) return {};
+        const QFontMetrics metrics(board_.totalFont());
+        const QString text = QString::number(board_.totals_[cell]);
+        return {insetRect(cell).topLeft() - QPoint(1, 1), QSize(metrics.horizontalAdvance(text) + 4, metrics.height())};
+    }
+
     void drawTotals(QPainter& p) const {
-        const QFont font = board_.totalFont();
-        p.setFont(font);
-        const QFontMetrics metrics(font);
+        p.setFont(board_.totalFont());
+        p.setPen(Qt::black);
         for (int cell = 0; cell < board_.cells(); ++cell) {
-            if (board_.totals_[cell] <= 0) continue;
-            const QString text = QString::number(board_.totals_[cell]);
-            const QRect inner = insetRect(cell);
-            QRect patch(inner.topLeft() - QPoint(1, 1), QSize(metrics.horizontalAdvance(text) + 4, metrics.height()));
-            p.fillRect(patch, board_.cellBackground(cell));
-            p.setPen(Qt::black);
-            p.drawText(patch, Qt::AlignCenter, text);
+            const QRect patch = totalPatch(cell);
+            if (!patch.isNull()) p.drawText(patch, Qt::AlignCenter, QString::number(board_.totals_[cell]));
         }
     }
 
@@ -315,7 +319,7 @@ void GridBoard::placeEntryText(int cell) {
     const int shift = cellSize_ / 8;
     const QRect inside = cageRect(cell), content = contentRect(cell);
     if (totalsBoxes_[cell])
-        entries_[cell]->setTextMargins(inside.left() - content.left() + 1, inside.top() - content.top() - 2, 0, 0);
+        entries_[cell]->setTextMargins(inside.left() - content.left() + 2, inside.top() - content.top(), 0, 0);
     else if (totals_[cell] > 0) entries_[cell]->setTextMargins(shift, shift, 0, 0);
     else entries_[cell]->setTextMargins(0, 0, 0, 0);
 }
@@ -369,8 +373,8 @@ QRect GridBoard::notepadRect(int cell) const {
     // the total's line.
     if (cageLayer_ != nullptr) {
         const QRect content = contentRect(cell), inside = cageRect(cell);
-        const int inset = inside.left() - content.left() + 1;
-        box.adjust(inset, inset + QFontMetrics(totalFont()).height() - 2, -inset, -inset);
+        const int inset = inside.left() - content.left() + 3;
+        box.adjust(inset, inset + QFontMetrics(totalFont()).height() - 4, -inset, -inset + 2);
     }
     return box;
 }
