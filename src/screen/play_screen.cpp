@@ -389,6 +389,14 @@ void PlayScreen::MakePuzzle() {
     }
 }
 
+// A puzzle opened while one is being made takes its place: the making ends.
+void PlayScreen::EndMaking() {
+    if (!delayTimer_.isActive()) return;
+    delayTimer_.stop();
+    waitBox_->hide();
+    if (rules_.hourglassWhileWaiting) QApplication::restoreOverrideCursor();
+}
+
 void PlayScreen::OnMakeDelay() {
     delayTimer_.stop();
     if (rules_.drawsCages)

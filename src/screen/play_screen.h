@@ -99,6 +99,7 @@ private:
     // The flow of a new puzzle.
     void StartUp();
     void OnMakeDelay();
+    void EndMaking();
     void TakeLibraryPuzzle();
     void SolveAndShow();
     void ShowGrid();

@@ -446,6 +446,7 @@ void PlayScreen::OpenKiller(const QString& path) {
 // Puts an opened killer puzzle on the screen as saved: cages, totals,
 // solution and hint order from the file, no engine run.
 void PlayScreen::RestoreKiller(const KillerPuzzleFile& file) {
+    EndMaking();
     if (Flashing()) StopFlash();
     solveTimer_.stop();
     for (QFrame* panel : {cageEntryPanel_, shapeSelector_, totalsPanel_, messagePanel_}) panel->hide();

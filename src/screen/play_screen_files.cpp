@@ -107,6 +107,7 @@ void PlayScreen::Open() {
 
 // Puts an opened puzzle on the screen, entries, hint order and all.
 void PlayScreen::Restore(const PuzzleFile& file) {
+    EndMaking();
     if (Flashing()) StopFlash();
     entryMode_ = false;
     entryPanel_->hide();

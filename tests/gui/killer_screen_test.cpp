@@ -189,6 +189,55 @@ private slots:
         QVERIFY2(on.screen->Undo().First() == solved.solveOrder[1], "a hint is no move");
     }
 
+    // Restart empties the entries of a made and of an opened puzzle; the
+    // cages and the solution stay.
+    void restartKeepsTheCages() {
+        OnKiller on;
+        on.Make("EasyOption");
+        on.files->answers << on.folder.filePath("easy.sdk");
+        QVERIFY(on.screen->Save());
+        for (bool opened : {false, true}) {
+            if (opened) {
+                on.files->answers << on.folder.filePath("easy.sdk");
+                WhenModal([](QWidget& query) { Child<QPushButton>(query, "NoButton").click(); });
+                on.screen->Open();
+                Settle();
+            }
+            const EngineState solved = on.puzzle();
+            const std::vector<int> shapes = on.shownShapes(), totals = on.shownTotals();
+            on.type(40, QString::number(solved.gridValues[40]));
+            on.type(41, QString::number(solved.gridValues[40]));
+            QVERIFY(on.action("Restart").isEnabled());
+            on.action("Restart").trigger();
+            Settle();
+            for (int cell : {40, 41}) QVERIFY(on.entry(cell).text().isEmpty());
+            QVERIFY(on.puzzle().gridValues == solved.gridValues);
+            QVERIFY(on.shownShapes() == shapes && on.shownTotals() == totals);
+        }
+    }
+
+    // A file opened while a new puzzle is being made is what stays.
+    void aFileOpenedWhileAPuzzleIsMadeStays() {
+        OnKiller on;
+        on.Make("ModerateOption");
+        on.files->answers << on.folder.filePath("moderate.sdk");
+        QVERIFY(on.screen->Save());
+        const EngineState saved = on.puzzle();
+        WhenModal([](QWidget& dialog) {
+            Child<QRadioButton>(dialog, "EasyOption").click();
+            Child<QPushButton>(dialog, "OKButton").click();
+        });
+        on.screen->MakePuzzle();  // the options are answered; the wait begins
+        QVERIFY(Child<QWidget>(*on.screen, "WaitBox").isVisible());
+        on.files->answers << on.folder.filePath("moderate.sdk");
+        on.screen->Open();
+        Settle();
+        QVERIFY(on.puzzle().gridValues == saved.gridValues);
+        QVERIFY(on.shownShapes() == CodesOf(kModerate1));
+        QVERIFY(!Child<QWidget>(*on.screen, "WaitBox").isVisible());
+        QVERIFY(on.button("MakePuzzle").isEnabled());
+    }
+
     // The mouse and the keys draw alike; a shape open at the grid's edge is
     // refused with a beep, and the shape check sends back every cell that
     // leaves a cage open.
