@@ -319,7 +319,7 @@ void GridBoard::placeEntryText(int cell) {
     const int shift = cellSize_ / 8;
     const QRect inside = cageRect(cell), content = contentRect(cell);
     if (totalsBoxes_[cell])
-        entries_[cell]->setTextMargins(inside.left() - content.left() + 2, inside.top() - content.top(), 0, 0);
+        entries_[cell]->setTextMargins(inside.left() - content.left() + 2, inside.top() - content.top() + 2, 0, 0);
     else if (totals_[cell] > 0) entries_[cell]->setTextMargins(shift, shift, 0, 0);
     else entries_[cell]->setTextMargins(0, 0, 0, 0);
 }
