@@ -198,7 +198,7 @@ struct KillerLayout {
 };
 
 constexpr KillerLayout kKillerPage{{kKillerKindCode, 600, 3000, 2500, 16, 0, 0, 170, 6, 30},
-                                   3,
+                                   6,
                                    {30, 30, 540, 50, 33},
                                    {30, 30, 540, 545, 555},
                                    {50, 50, 550, 60, 50},

@@ -16,12 +16,15 @@
 
 #include <QMainWindow>
 #include <QTimer>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
 
 #include "app/grid_screen.h"
 #include "engine/engine_state.h"
+#include "engine/solution_search.h"
+#include "engine/solve.h"
 #include "killer/cage_entry.h"
 #include "killer/killer_state.h"
 #include "model/library.h"
@@ -182,7 +185,8 @@ private:
     void ShowCageTotals();
     void LoadNextLayout();
     void SolveDrawnLayout();
-    void ShowSolvedLayout(bool drawn);
+    void ShowSolvedLayout(std::optional<Grade> drawnGrade);
+    void ShowUnsolvedLayout(Verdict verdict);
     void RestorePlayControls();
     void EnterCageEntry();
     void ShowShapes();

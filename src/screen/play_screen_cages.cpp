@@ -16,6 +16,7 @@
 #include "app/program_state.h"
 #include "io/killer_file.h"
 #include "killer/killer_library.h"
+#include "killer/killer_search.h"
 #include "killer/killer_solve.h"
 #include "killer/killer_techniques.h"
 #include "platform/design_interval.h"
@@ -117,29 +118,42 @@ void PlayScreen::LoadNextLayout() {
     phase_ = EntryPhase::TotalsAccepted;
     ShowCages();
     ShowCageTotals();
-    ShowSolvedLayout(false);
+    ShowSolvedLayout(std::nullopt);
 }
 
 // TimerDelay2: the engine on the cages and totals the player gave.
+// A drawn layout the engine cannot finish is judged by exhaustive search:
+// with exactly one solution it is a puzzle all the same.
 void PlayScreen::SolveDrawnLayout() {
     solveTimer_.stop();
     ResetForRun(killer_);
     SolveKiller(killer_);
-    ShowSolvedLayout(true);
+    if (KillerIsSolved(killer_)) return ShowSolvedLayout(KillerGradeOf(killer_));
+    const KillerSolutions found = CountKillerSolutions(killer_.cages, 2);
+    const Verdict verdict = VerdictOfCount(found.count);
+    if (verdict == Verdict::Unique) {
+        SearchGrid solution{};
+        std::copy(found.first.begin(), found.first.end(), solution.begin());
+        CompleteBySearch(killer_.grid, solution);
+        return ShowSolvedLayout(Grade::BeyondLogic);
+    }
+    ShowUnsolvedLayout(verdict);
+}
+
+// Only a drawn layout gets here: the library skips what its engine cannot
+// complete.
+void PlayScreen::ShowUnsolvedLayout(Verdict verdict) {
+    waitBox_->hide();
+    program_.PlaySound().Play(QStringLiteral("error"));
+    gradeText_->setText(ToQString(VerdictMessage(verdict)));
+    puzzleGrade_->show();
+    state_.puzzleInProgress = false;
 }
 
 // The end of the solving step: the layout ready for play, with its grade
-// for a drawn one, or "Not possible !".
-void PlayScreen::ShowSolvedLayout(bool drawn) {
+// shown for a drawn one.
+void PlayScreen::ShowSolvedLayout(std::optional<Grade> drawnGrade) {
     waitBox_->hide();
-    const bool solved = KillerIsSolved(killer_);
-    if (!solved) {  // only a drawn layout gets here: the library skips what its engine cannot complete
-        program_.PlaySound().Play(QStringLiteral("error"));
-        gradeText_->setText(ToQString(GradeText(Grade::NotPossible)));
-        puzzleGrade_->show();
-        state_.puzzleInProgress = false;
-        return;
-    }
     quietChange_ = true;
     puzzle_ = killer_.grid;
     for (int cell = 0; cell < variant_.cells(); ++cell) {
@@ -163,8 +177,8 @@ void PlayScreen::ShowSolvedLayout(bool drawn) {
     notepadLabel_->show();
     notepadLabel_->setEnabled(true);
     showProgress_->setEnabled(true);
-    gradeText_->setText(ToQString(GradeText(KillerGradeOf(killer_))));
-    if (drawn) {
+    if (drawnGrade) {
+        gradeText_->setText(ToQString(GradeText(*drawnGrade)));
         CageRestriction(killer_);
         puzzle_.candidates = killer_.grid.candidates;
         puzzleGrade_->show();

@@ -393,6 +393,50 @@ private slots:
         QVERIFY(on.panel("CageEntryPanel").isVisible());
     }
 
+    // A drawn layout with one solution that the engine cannot finish is
+    // solved by search and played; one with several solutions is refused
+    // as such, its totals kept for correcting.
+    void aDrawnLayoutBeyondTheEngineIsJudgedBySearch_data() {
+        QTest::addColumn<QString>("shapes");
+        QTest::addColumn<QString>("totals");
+        QTest::addColumn<QString>("grade");
+        QTest::newRow("one solution")
+            << "31DDD2123B6F521D2EBC343356E78B2E478416E1A25923445D2783721C3319856344724378721D218"
+            << "38,26,7,19,1,11,12,26,30,6,27,19,25,12,26,22,14,15,14,19,20,16," << "Beyond logic: solved by search";
+        QTest::newRow("several solutions") << QString("1DDDDDDD2").repeated(9) << "45,45,45,45,45,45,45,45,45,"
+                                           << "More than one solution !";
+    }
+    void aDrawnLayoutBeyondTheEngineIsJudgedBySearch() {
+        QFETCH(QString, shapes);
+        QFETCH(QString, totals);
+        QFETCH(QString, grade);
+        OnKiller on;
+        std::vector<int> numbers;
+        for (const QString& t : totals.split(',', Qt::SkipEmptyParts)) numbers.push_back(t.toInt());
+        on.enterLayout(shapes.toStdString(), numbers);
+        on.sound.played.clear();
+        on.press("CageFinished");
+        QCOMPARE(Child<QLabel>(*on.screen, "GradeText").text(), grade);
+        const bool accepted = grade.startsWith("Beyond");
+        QCOMPARE(on.program->State().puzzleInProgress, accepted);
+        QCOMPARE(on.sound.played.isEmpty(), accepted);
+        Child<QPushButton>(*on.screen, "GradeOK").click();
+        Settle();
+        if (!accepted) {
+            QCOMPARE(on.screen->Phase(), EntryPhase::TypingTotals);
+            return;
+        }
+        QVERIFY(HousesAreValid(on.puzzle()));
+        bool wellDone = false;
+        WhenModal([&](QWidget& finished) {
+            wellDone = finished.objectName() == "Finished";
+            Child<QPushButton>(finished, "OKButton").click();
+        });
+        on.typeSolution();
+        QVERIFY(wellDone);
+        QVERIFY(on.sound.played.contains("success"));
+    }
+
     // Save, then Open on a screen with another puzzle: the cages, totals,
     // entries, notepad and hint order come back from the file, and saving
     // again writes the same file.
