@@ -12,7 +12,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -22,6 +21,7 @@
 #include "killer/killer_library.h"
 #include "killer/killer_solve.h"
 #include "killer/layout_maker.h"
+#include "table_files.h"
 
 namespace gridmoor::tools {
 
@@ -67,12 +67,6 @@ const std::vector<KillerTableSpec>& Specs() {
 
 // Layouts that take the exhaustive counter longer than this are passed over.
 constexpr long kSearchNodeLimit = 4000;
-
-std::uint64_t TableSeed(std::uint64_t seed, std::string_view name) {
-    std::uint64_t h = seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
-    return h;
-}
 
 struct Judged {
     Grade grade = Grade::NotPossible;
@@ -215,11 +209,8 @@ bool MakeKillerTables(std::uint64_t seed, const std::filesystem::path& out, long
             allMade = false;
             continue;
         }
-        const std::filesystem::path file = out / (std::string(p.name) + ".txt");
-        std::ofstream stream(file, std::ios::binary);
-        for (const std::string& e : made.entries) stream << e << '\n';
-        if (!stream.flush()) {
-            std::cerr << "make-library: cannot write " << file << '\n';
+        if (!WriteTableFile(out, p.name, made.entries)) {
+            std::cerr << "make-library: cannot write " << (out / (std::string(p.name) + ".txt")) << '\n';
             return false;
         }
         PrintFigures(p, made, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());

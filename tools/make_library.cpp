@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -32,6 +31,7 @@
 #include "model/stored_tables.h"
 #include "model/table_profiles.h"
 #include "killer_tables.h"
+#include "table_files.h"
 
 namespace {
 
@@ -192,12 +192,6 @@ private:
     SolutionSearch plain_;  // rows, columns and boxes only
 };
 
-std::uint64_t TableSeed(std::uint64_t seed, std::string_view name) {
-    std::uint64_t h = seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL;
-    for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
-    return h;
-}
-
 struct Made {
     std::vector<std::string> entries;
     bool complete = false;
@@ -220,7 +214,7 @@ Made MakeTable(const TableSpec& t, std::uint64_t seed, long attemptLimit) {
         seen.insert(std::string(f.text));
         ++grades[GradeOfText(t, f.text)];
     }
-    std::mt19937_64 rng(TableSeed(seed, t.name));
+    std::mt19937_64 rng(tools::TableSeed(seed, t.name));
     TableMaker maker(t);
     for (std::string& entry : made.entries) {
         for (long waited = 0; entry.empty(); ++waited) {
@@ -337,11 +331,8 @@ int main(int argc, char** argv) {
             allMade = false;
             continue;
         }
-        const std::filesystem::path file = out / (std::string(t.name) + ".txt");
-        std::ofstream stream(file, std::ios::binary);
-        for (const std::string& e : made.entries) stream << e << '\n';
-        if (!stream.flush()) {
-            std::cerr << "make-library: cannot write " << file << '\n';
+        if (!tools::WriteTableFile(out, t.name, made.entries)) {
+            std::cerr << "make-library: cannot write " << (out / (std::string(t.name) + ".txt")) << '\n';
             return 1;
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tableStart).count();
