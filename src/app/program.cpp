@@ -7,6 +7,7 @@
 #include "app/mainscreen.h"
 #include "app/options_dialog.h"
 #include "app/print_options.h"
+#include "app/shortcut_list.h"
 #include "app/small_dialogs.h"
 #include "app/start_up.h"
 #include "app/tip_box.h"
@@ -39,6 +40,7 @@ Program::Program(const ProgramPlaces& places, Sound& sound, GridScreenFactory ma
     readMe_ = std::make_unique<ReadMe>();
     about_ = std::make_unique<About>();
     printOptions_ = std::make_unique<PrintOptions>();
+    shortcuts_ = std::make_unique<ShortcutList>();
     files_ = std::make_unique<QtFileDialogs>();
     printing_ = std::make_unique<QtPrinting>();
 }

@@ -24,6 +24,7 @@ class Printing;
 class ReadMe;
 class SaveBox;
 class SaveQuery;
+class ShortcutList;
 class Sound;
 class StartUp;
 class TipBox;
@@ -68,6 +69,7 @@ public:
     ReadMe& Notes() { return *readMe_; }
     About& AboutBox() { return *about_; }
     PrintOptions& PrintChoice() { return *printOptions_; }
+    ShortcutList& Shortcuts() { return *shortcuts_; }
 
     // The folder the puzzle file dialogs open in: PuzzleFolder while it
     // exists here, otherwise (a first run, or a folder named in a file from
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<ReadMe> readMe_;
     std::unique_ptr<About> about_;
     std::unique_ptr<PrintOptions> printOptions_;
+    std::unique_ptr<ShortcutList> shortcuts_;
     std::unique_ptr<FileDialogs> files_;
     std::unique_ptr<Printing> printing_;
 };

@@ -62,6 +62,25 @@ KeyStroke KeyStrokeOf(const QKeyEvent& event) {
             bool(mods & Qt::AltModifier)};
 }
 
+KeyOutcome KeyTable::Handle(const KeyStroke& key, int target) const {
+    for (const KeyBinding& binding : bindings_) {
+        if (!binding.matches(key)) continue;
+        const KeyOutcome outcome = binding.run(key, target);
+        if (outcome != KeyOutcome::NotMine) return outcome;
+    }
+    return KeyOutcome::NotMine;
+}
+
+std::function<bool(const KeyStroke&)> CharacterIs(int ascii) {
+    return [ascii](const KeyStroke& key) { return key.ascii == ascii; };
+}
+
+std::function<bool(const KeyStroke&)> CtrlShiftWith(int code) {
+    return [code](const KeyStroke& key) { return key.ctrl && key.shift && key.code == code; };
+}
+
+bool IsArrowKey(const KeyStroke& key) { return key.code >= 37 && key.code <= 40; }
+
 KeyPreview::KeyPreview(QWidget& window, Handler handler)
     : QObject(&window), window_(window), handler_(std::move(handler)) {}
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -26,6 +28,46 @@ struct KeyStroke {
 };
 
 KeyStroke KeyStrokeOf(const QKeyEvent& event);
+
+// What a key binding did with a stroke.
+enum class KeyOutcome {
+    Taken,    // handled: the stroke goes no further
+    PassOn,   // left to the control with the focus, unchanged
+    NotMine,  // the next binding may have it
+};
+
+// One key a window handles: how a player reads it in the list of
+// shortcuts, what it does, which strokes it takes, and how it runs. `target`
+// is the window's own number for the control the key was typed into (a
+// cell, say), −1 for the window itself.
+struct KeyBinding {
+    QString keys;    // "Ctrl+Q", "Enter", "Arrow keys"
+    QString action;  // "Check the entries"
+    std::function<bool(const KeyStroke&)> matches;
+    std::function<KeyOutcome(const KeyStroke&, int target)> run;
+};
+
+// The keys of a window in the order they are tried. The same table runs the
+// keys and lists them, so that the list cannot drift from what they do.
+class KeyTable {
+public:
+    void Add(KeyBinding binding) { bindings_.push_back(std::move(binding)); }
+    // The first matching binding that does not answer NotMine decides;
+    // NotMine when none does.
+    KeyOutcome Handle(const KeyStroke& key, int target = -1) const;
+    const std::vector<KeyBinding>& Bindings() const { return bindings_; }
+
+private:
+    std::vector<KeyBinding> bindings_;
+};
+
+// Strokes as bindings take them.
+// The character a key press gives: Ctrl-Q gives 17 (with or without Shift).
+std::function<bool(const KeyStroke&)> CharacterIs(int ascii);
+// Ctrl and Shift held with a key (`code` as in KeyStroke::code).
+std::function<bool(const KeyStroke&)> CtrlShiftWith(int code);
+// The four arrow keys.
+bool IsArrowKey(const KeyStroke& key);
 
 // Hands each key press meant for `window` to `handler` before the control
 // with the focus gets it; a handler that returns true consumes the key.

@@ -76,6 +76,7 @@ PlayScreen::PlayScreen(const GridVariant& variant, Program& program, std::uint32
     setWindowTitle(ToQString(variant.caption));
     BuildControls();
     CreateActions();
+    BuildKeyTables();
 
     startUpTimer_.setObjectName("Timer1");
     delayTimer_.setObjectName("TimerDelay");
@@ -241,6 +242,8 @@ void PlayScreen::CreateActions() {
         add(help, QStringLiteral("Allow Notepad Updates"), {}, [this] { ToggleAllowNotepadUpdates(); });
     allowNotepadUpdates_->setCheckable(true);
     clearNotepad_ = add(help, QStringLiteral("Clear notepad"), {}, [this] { ClearNotepad(); });
+    help->addSeparator();
+    add(help, QStringLiteral("Keyboard Shortcuts"), {}, [this] { ShowShortcuts(); });
     add(help, QStringLiteral("Notes"), {}, [this] { program_.Notes().Open(*this); });
     add(help, QStringLiteral("About Gridmoor"), {}, [this] { program_.AboutBox().Open(*this); });
     // A checkable action toggles itself before its slot runs; the slots set

@@ -27,6 +27,7 @@
 #include "engine/solve.h"
 #include "killer/cage_entry.h"
 #include "killer/killer_state.h"
+#include "platform/key_preview.h"
 #include "model/library.h"
 #include "play/undo_list.h"
 #include "render/grid_drawing.h"
@@ -50,11 +51,11 @@ class GridBoard;
 class KeyPreview;
 class Program;
 struct FileQuestion;
-struct KeyStroke;
 struct KillerGridToDraw;
 struct KillerPuzzleFile;
 struct ProgramState;
 struct PuzzleFile;
+struct ShortcutGroup;
 
 // Where the Killer screen's cage entry stands.
 enum class EntryPhase { Play = 0, DrawingShapes = 1, TypingTotals = 2, TotalsAccepted = 3 };
@@ -77,6 +78,8 @@ public:
     const CageTable& Cages() const { return killer_.cages; }
     const ShapeDrawing& Shapes() const { return drawing_; }
     EntryPhase Phase() const { return phase_; }
+    // Every key of the screen, as Help > "Keyboard Shortcuts" lists them.
+    std::vector<ShortcutGroup> ShortcutGroups() const;
 
     // The commands, as the buttons, menus and keys give them.
     void MakePuzzle();
@@ -112,10 +115,19 @@ private:
     bool UnsavedWork() const;
     bool GridFull() const;
 
-    // Entry and keyboard.
+    // Keys: the screen's, a cell's and a notepad box's, each a table that
+    // runs them and lists them.
+    void BuildKeyTables();
+    void AddScreenKeys();
+    void AddMenuKeys(bool withShift);
+    void AddCellKeys();
+    void AddNotepadKeys();
     bool OnScreenKey(const KeyStroke& key);
-    bool TriggerMenuShortcut(const QKeySequence& keys);
-    bool OnEntryKey(int cell, const KeyStroke& key);
+    KeyOutcome TypeIntoCell(int cell, const KeyStroke& key);
+    KeyOutcome TypeIntoNotepad(int cell, const KeyStroke& key);
+    void ShowShortcuts();
+
+    // Entry.
     void OnEntryChanged(int cell);
     void OnEntryFocused(int cell);
     void MoveByArrow(int cell, int code);
@@ -139,7 +151,6 @@ private:
     void ClearNotepad();
     void ToggleAllowNotepadUpdates();
     void ResetNotepad();
-    bool OnNotepadKey(int cell, const KeyStroke& key);
     void OnNotepadFocused(int cell);
     void UndoMove();
     void Restart();
@@ -193,7 +204,7 @@ private:
     void ShowDrawing();
     void OnCellPressed(int cell);
     void OnShapeChosen(int code);
-    bool OnDrawingKey(const KeyStroke& key);
+    void MoveMarkerByArrow(int code);
     void FinishCageEntry();
     void FinishShapes();
     void ShowTotalsBoxes(bool askAgain);
@@ -244,6 +255,9 @@ private:
     QWidget* contentBlock_ = nullptr;
     FocusBox* focusSink_ = nullptr;
     KeyPreview* keys_ = nullptr;
+    KeyTable screenKeys_;
+    KeyTable cellKeys_;
+    KeyTable notepadKeys_;
     QPushButton* makePuzzle_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     QPushButton* hintButton_ = nullptr;

@@ -33,8 +33,6 @@ namespace {
 
 constexpr int kBackspace = 8;
 
-bool IsArrow(int code) { return code >= 37 && code <= 40; }
-
 }  // namespace
 
 void PlayScreen::BuildCagePanels(QVBoxLayout& column) {
@@ -268,25 +266,18 @@ void PlayScreen::OnShapeChosen(int code) {
     ShowDrawing();
 }
 
-// While drawing, the arrow keys move the "?" marker and the keys of the
-// shape string (1 … 9, A … G) choose a shape for it.
-bool PlayScreen::OnDrawingKey(const KeyStroke& key) {
-    if (IsArrow(key.code)) {
-        const int from = drawing_.current;
-        const int arrow = key.code - 37;  // Left, Up, Right, Down
-        const int to = from < 0 ? 0 : MarkerStep(from, arrow);
-        if (to >= 0) {
-            MoveMarker(drawing_, to);
-            ShowDrawing();
-        } else if (arrow == 2 && from == variant_.cells() - 1) {
-            FinishCageEntry();
-        }
-        return true;
+// While drawing, the arrow keys move the "?" marker; Right from the last
+// cell is "Finished".
+void PlayScreen::MoveMarkerByArrow(int code) {
+    const int from = drawing_.current;
+    const int arrow = code - 37;  // Left, Up, Right, Down
+    const int to = from < 0 ? 0 : MarkerStep(from, arrow);
+    if (to >= 0) {
+        MoveMarker(drawing_, to);
+        ShowDrawing();
+    } else if (arrow == 2 && from == variant_.cells() - 1) {
+        FinishCageEntry();
     }
-    const int code = ShapeCodeOfCharacter(static_cast<char>(key.ascii));
-    if (code == 0) return false;
-    OnShapeChosen(code);
-    return true;
 }
 
 // "Finished" (and Enter) while the cage entry is open: it closes the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Typing into the cells, moving between them, and the screen-wide keys.
+// Typing into the cells and moving between them.
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
@@ -19,17 +19,6 @@
 #include "screen/play_screen.h"
 
 namespace gridmoor {
-
-namespace {
-
-constexpr int kBackspace = 8;
-
-// Ctrl with a letter arrives as its control character: Ctrl-A is 1.
-constexpr int Ctrl(char letter) { return letter - 'A' + 1; }
-
-bool IsArrow(int code) { return code >= 37 && code <= 40; }
-
-}  // namespace
 
 void PlayScreen::SetEntryColour(int cell, const QColor& colour) {
     QPalette palette = board_->entry(cell)->palette();
@@ -73,37 +62,9 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const KeyStroke key = KeyStrokeOf(*static_cast<QKeyEvent*>(event));
-        return isEntry ? OnEntryKey(cell, key) : OnNotepadKey(cell, key);
+        return (isEntry ? cellKeys_ : notepadKeys_).Handle(key, cell) == KeyOutcome::Taken;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-// A key typed into a cell: its symbols, Backspace, the arrows; nothing else.
-bool PlayScreen::OnEntryKey(int cell, const KeyStroke& key) {
-    QLineEdit* entry = board_->entry(cell);
-    if (IsArrow(key.code)) {
-        MoveByArrow(cell, key.code);
-        return true;
-    }
-    if (phase_ == EntryPhase::TypingTotals) return OnTotalsKey(cell, key);
-    if (key.ascii == 0) return false;  // Delete, Home, Tab …: the box's own
-    const int upper = key.ascii > 96 ? key.ascii - 32 : key.ascii;
-    if (key.ascii == kBackspace) {
-        entry->clear();
-        if (rules_.backspaceDropsUndo) undo_.DropFirst();
-    } else if (entryMode_ && rules_.fontKeysInEntryMode && (upper == 'K' || upper == 'L')) {
-        board_->setEntryPointSize(cell, upper == 'K' ? 18 : 14);
-    } else {
-        QString text = entry->text();
-        if (entry->hasSelectedText()) text.remove(entry->selectionStart(), entry->selectedText().size());
-        const std::optional<char> symbol =
-            AcceptedSymbolKey(variant_.kindCode, state_.symbolMode, key.ascii, text.toStdString());
-        if (!symbol) return true;
-        if (text.size() < entry->maxLength()) entry->setText(text + QChar(*symbol));
-        else if (rules_.beepsWhenCellFull) program_.PlaySound().Beep();
-    }
-    SetEntryColour(cell, Qt::blue);
-    return true;
 }
 
 void PlayScreen::OnEntryChanged(int cell) {
@@ -142,64 +103,6 @@ void PlayScreen::MoveByArrow(int cell, int code) {
         ArrowTarget(cell, arrow, variant_.n, steps, [this](int c) { return board_->entry(c)->isVisible(); });
     if (target >= 0) board_->entry(target)->setFocus();
     else if (InCageEntry() && arrow == Arrow::Right && cell + steps > variant_.cells() - 1) FinishCageEntry();
-}
-
-bool PlayScreen::TriggerMenuShortcut(const QKeySequence& keys) {
-    for (QAction* action : menuBar()->findChildren<QAction*>())
-        if (action->isEnabled() && action->shortcut() == keys) {
-            action->trigger();
-            return true;
-        }
-    return false;
-}
-
-// Every key reaches the screen first. A key whose action is unavailable is
-// passed on unchanged; then the menus' shortcuts have it.
-bool PlayScreen::OnScreenKey(const KeyStroke& key) {
-    const auto runIf = [](bool available, auto action) {
-        if (available) action();
-        return available;
-    };
-    switch (key.ascii) {
-        case Ctrl('C'): return runIf(copyPuzzle_->isEnabled(), [this] { copyPuzzle_->trigger(); });
-        case Ctrl('D'): return runIf(copySolution_->isEnabled(), [this] { copySolution_->trigger(); });
-        // Ctrl-R is also Restart's shortcut: saving, while it is possible,
-        // keeps the player's work.
-        case Ctrl('R'):
-            if (runIf(save_->isEnabled(), [this] { save_->trigger(); })) return true;
-            break;
-        // Ctrl-P prints even while File > Print is grey: an empty grid for a
-        // puzzle from elsewhere can always be printed.
-        case Ctrl('P'):
-            Print();
-            return true;
-        case kKeyEnter:
-            // Ctrl-M gives the same character; it belongs to File > Menu.
-            if (key.code != kKeyEnter) break;
-            if (rules_.drawsCages && messagePanel_->isVisible()) messagePanel_->hide();
-            else if (rules_.drawsCages && cageEntryPanel_->isVisible()) FinishCageEntry();
-            else if (entryPanel_->isVisible()) FinishEntry();
-            else if (puzzleGrade_->isVisible()) AcknowledgeGrade();
-            return true;
-        case Ctrl('A'): return runIf(notepadLabel_->isEnabled(), [this] { ToggleNotepad(); });
-        case Ctrl('E'):
-            return runIf(state_.allowNotepadUpdates && updateNotepad_->isEnabled(), [this] { UpdateNotepad(); });
-        case Ctrl('T'):
-            ToggleProgressByKey();
-            return true;
-        case Ctrl('Q'): return runIf(checkButton_->isEnabled(), [this] { Check(); });
-        case Ctrl('V'): return runIf(makePuzzle_->isEnabled(), [this] { MakePuzzle(); });
-        case Ctrl('W'): return runIf(hintButton_->isEnabled(), [this] { Hint(); });
-        case kKeyEsc: return runIf(Flashing(), [this] { EscapeFlash(); });
-        default: break;
-    }
-    if (rules_.answersSudokuXByKeys && xorNot_->isVisible() && (key.code == 'Y' || key.code == 'N')) {
-        AnswerSudokuX(key.code == 'Y');
-        return true;
-    }
-    if (phase_ == EntryPhase::DrawingShapes && !key.ctrl && !key.alt && OnDrawingKey(key)) return true;
-    if (key.ctrl && TriggerMenuShortcut(QKeySequence(Qt::CTRL | key.code))) return true;
-    return key.ascii != 0 && key.ascii < rules_.discardKeysBelow && key.ascii != kBackspace;
 }
 
 }  // namespace gridmoor

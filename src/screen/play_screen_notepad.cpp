@@ -181,26 +181,6 @@ void PlayScreen::ResetNotepad() {
     }
 }
 
-bool PlayScreen::OnNotepadKey(int cell, const KeyStroke& key) {
-    QPlainTextEdit* notepad = board_->notepad(cell);
-    if (key.code >= 37 && key.code <= 40) {
-        const Arrow arrow = static_cast<Arrow>(key.code - 37);
-        const int target = ArrowTarget(cell, arrow, variant_.n,
-                                       arrow == Arrow::Right ? rules_.rightArrowSteps : rules_.arrowSteps,
-                                       [this](int c) { return board_->notepad(c)->isVisible(); });
-        if (target >= 0) board_->notepad(target)->setFocus();
-        return true;
-    }
-    if (key.ascii == 0) return false;
-    if (key.ascii == kBackspace) return false;  // the box deletes as it always does
-    const std::optional<char> symbol = AcceptedNotepadKey(variant_.kindCode, state_.symbolMode, key.ascii);
-    if (!symbol) return true;
-    const bool small = variant_.n <= 9;
-    if (small && notepad->toPlainText().size() >= variant_.n && !notepad->textCursor().hasSelection()) return true;
-    notepad->insertPlainText(QString(QChar(*symbol)));
-    return true;
-}
-
 void PlayScreen::OnNotepadFocused(int cell) {
     currentCell_ = cell;
     notepadTextAtFocus_ = board_->notepad(cell)->toPlainText();

@@ -8,7 +8,7 @@ std::map<QString, std::function<int(QStringList)>> Suites() {
         {"StartUpTest", RunStartUpTest},         {"MainscreenTest", RunMainscreenTest},
         {"OptionsTest", RunOptionsTest},         {"SmallDialogsTest", RunSmallDialogsTest},
         {"PlatformTest", RunPlatformTest},       {"PlayScreenTest", RunPlayScreenTest},
-        {"KillerScreenTest", RunKillerScreenTest},
+        {"KillerScreenTest", RunKillerScreenTest}, {"ComfortsTest", RunComfortsTest},
     };
 }
 

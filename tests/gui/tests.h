@@ -24,5 +24,6 @@ int RunSmallDialogsTest(QStringList arguments);
 int RunPlatformTest(QStringList arguments);
 int RunPlayScreenTest(QStringList arguments);
 int RunKillerScreenTest(QStringList arguments);
+int RunComfortsTest(QStringList arguments);
 
 }  // namespace gridmoor::test

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What players expect of a Sudoku program beyond the design: the list of
+// keyboard shortcuts, redo, conflicts and same-symbol highlighting, the
+// clock, preferences kept between runs, puzzles copied and pasted as text,
+// and a puzzle file opened from the command line.
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/shortcut_list.h"
+#include "gui_harness.h"
+#include "screen_harness.h"
+#include "tests.h"
+
+namespace gridmoor::test {
+namespace {
+
+// The rows Help > "Keyboard Shortcuts" shows on the screen.
+std::vector<ShortcutGroup> ListedShortcuts(OnScreen& on) {
+    std::vector<ShortcutGroup> shown;
+    WhenModal([&](QWidget& dialog) {
+        shown = dynamic_cast<ShortcutList&>(dialog).Shown();
+        Child<QPushButton>(dialog, "CloseButton").click();
+    });
+    on.action("Keyboard Shortcuts").trigger();
+    Settle();
+    return shown;
+}
+
+// Whether a row lists `keys` as doing `action` (its words may go on).
+bool Lists(const std::vector<ShortcutGroup>& groups, const QString& keys, const QString& action) {
+    for (const ShortcutGroup& group : groups)
+        for (const auto& row : group.keys)
+            if (row.first == keys && row.second.startsWith(action)) return true;
+    return false;
+}
+
+void AllKinds() {
+    QTest::addColumn<int>("kindCode");
+    for (int kind : {4, 6, 9, 12, 16, kKillerKindCode}) QTest::newRow(qPrintable(QString::number(kind))) << kind;
+}
+
+}  // namespace
+
+class ComfortsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+
+    // The list is the screen's key tables, row for row, and they hold
+    // every menu shortcut and every screen-wide key of the design.
+    void theShortcutListIsTheKeyTable_data() { AllKinds(); }
+    void theShortcutListIsTheKeyTable() {
+        QFETCH(int, kindCode);
+        OnScreen on(kindCode);
+        const std::vector<ShortcutGroup> shown = ListedShortcuts(on);
+        const std::vector<ShortcutGroup> tables = on.screen->ShortcutGroups();
+        QCOMPARE(shown.size(), tables.size());
+        for (std::size_t g = 0; g < shown.size(); ++g) {
+            QCOMPARE(shown[g].title, tables[g].title);
+            QVERIFY(shown[g].keys == tables[g].keys);
+        }
+        for (QAction* menu : on.screen->menuBar()->actions())
+            for (QAction* item : menu->menu()->actions())
+                for (const QKeySequence& keys : item->shortcuts())
+                    QVERIFY2(Lists(shown, keys.toString(QKeySequence::NativeText), menu->text() + " > " + item->text()),
+                             qPrintable(item->text()));
+        for (const char* keys : {"Ctrl+A", "Ctrl+E", "Ctrl+Q", "Ctrl+R", "Ctrl+T", "Ctrl+V", "Ctrl+W", "Enter", "Esc"}) {
+            bool listed = false;
+            for (const auto& row : shown.front().keys) listed = listed || row.first == keys;
+            QVERIFY2(listed, keys);
+        }
+        QCOMPARE(Lists(shown, "Y / N", "Answer \"Sudoku X ?\""), kindCode == 6);
+        QCOMPARE(Lists(shown, "K / L", "Larger or smaller figures in a cell, while typing in a puzzle"), kindCode == 9);
+    }
+};
+
+int RunComfortsTest(QStringList arguments) { return RunSuite<ComfortsTest>(arguments); }
+
+}  // namespace gridmoor::test
+
+#include "comforts_test.moc"
