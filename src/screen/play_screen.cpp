@@ -229,6 +229,8 @@ void PlayScreen::CreateActions() {
     QMenu* puzzle = menuBar()->addMenu(QStringLiteral("Puzzle"));
     newPuzzle_ = add(puzzle, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { MakePuzzle(); });
     undoAction_ = add(puzzle, QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { UndoMove(); });
+    redoAction_ = add(puzzle, QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { RedoMove(); });
+    redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     restart_ = add(puzzle, QStringLiteral("Restart"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] { Restart(); });
     copyPuzzle_ = add(puzzle, QStringLiteral("Copy Puzzle"), QKeySequence(Qt::CTRL | Qt::Key_C),
                       [this] { CopyPicture(PrintChoice::Puzzle); });
@@ -282,9 +284,11 @@ void PlayScreen::StartUp() {
     state_.puzzleInProgress = false;
     OpenLibraryScreen(library_, rng_);
     undo_.Clear();
+    ForgetRedo();
     board_->show();
 
-    for (QAction* action : {copyPuzzle_, copySolution_, save_, print_, undoAction_, restart_, clearNotepad_})
+    for (QAction* action :
+         {copyPuzzle_, copySolution_, save_, print_, undoAction_, redoAction_, restart_, clearNotepad_})
         action->setEnabled(false);
     hintButton_->setEnabled(false);
     makePuzzle_->show();
@@ -354,6 +358,7 @@ void PlayScreen::MakePuzzle() {
     if (rules_.makeDisablesCheckAfterOptions) checkButton_->setEnabled(false);
 
     puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
+    ForgetRedo();
     for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
     ShadeSudokuX();
     completionShown_ = false;
@@ -469,6 +474,7 @@ void PlayScreen::SolveAndShow() {
     waitBox_->hide();
     if (solved || !rules_.showGridOnlyWhenSolved) ShowGrid();
     undo_.Clear();
+    ForgetRedo();
     state_.puzzleInProgress = true;
     puzzleSaved_ = false;
     if (rules_.candidatesAfterSolving) ComputeNotepad();

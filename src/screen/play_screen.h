@@ -74,6 +74,7 @@ public:
     const EngineState& Puzzle() const { return puzzle_; }
     GridBoard& Board() { return *board_; }
     const UndoList& Undo() const { return undo_; }
+    const RedoList& Redo() const { return redo_; }
     // The Killer screen's cages and cage entry.
     const CageTable& Cages() const { return killer_.cages; }
     const ShapeDrawing& Shapes() const { return drawing_; }
@@ -153,6 +154,8 @@ private:
     void ResetNotepad();
     void OnNotepadFocused(int cell);
     void UndoMove();
+    void RedoMove();
+    void ForgetRedo();
     void Restart();
 
     // Files, printing and pictures.
@@ -231,6 +234,8 @@ private:
     EngineState puzzle_;
     std::vector<std::int16_t> playerEntries_;
     UndoList undo_;
+    RedoList redo_;
+    bool redoing_ = false;  // an entry brought back is no new entry
     LibraryScreenState library_;
     int givenCount_ = 0;
     bool entryMode_ = false;
@@ -285,6 +290,7 @@ private:
     QAction* print_ = nullptr;
     QAction* newPuzzle_ = nullptr;
     QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QAction* restart_ = nullptr;
     QAction* copyPuzzle_ = nullptr;
     QAction* copySolution_ = nullptr;

@@ -98,6 +98,7 @@ void PlayScreen::EnterBlankGrid() {
     quietChange_ = true;
     undoAction_->setEnabled(false);
     restart_->setEnabled(false);
+    ForgetRedo();
     if (rules_.entryEmptiesUndo) undo_.Clear();
     if (rules_.entryFocusesCellZero) board_->entry(0)->setFocus();
 }

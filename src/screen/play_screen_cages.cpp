@@ -168,6 +168,7 @@ void PlayScreen::ShowSolvedLayout(std::optional<Grade> drawnGrade) {
     ResetNotepad();
     ShowGrid();
     undo_.Clear();
+    ForgetRedo();
     state_.puzzleInProgress = true;
     puzzleSaved_ = false;
     completionShown_ = false;
@@ -218,6 +219,7 @@ void PlayScreen::EnterCageEntry() {
     updateNotepad_->hide();
     undoAction_->setEnabled(false);
     restart_->setEnabled(false);
+    ForgetRedo();
     quietChange_ = true;
     entryMode_ = true;
     drawing_ = StartDrawing();
@@ -501,6 +503,7 @@ void PlayScreen::RestoreKiller(const KillerPuzzleFile& file) {
     showProgress_->setEnabled(true);
     updateNotepad_->setEnabled(false);
     undo_.Clear();
+    ForgetRedo();
     undoAction_->setEnabled(false);
     restart_->setEnabled(false);
     SetHelpFromFlags(true);

@@ -63,6 +63,7 @@ void PlayScreen::AnnounceCompletion() {
     finished.Open();
     checkTimer_.stop();
     for (QAction* action : {undoAction_, restart_}) action->setEnabled(false);
+    ForgetRedo();
     for (QPushButton* control : {checkButton_, hintButton_, notepadLabel_}) control->setEnabled(false);
     if (rules_.completionExtras == CompletionExtras::ProgressAndUpdate) {
         showProgress_->setEnabled(false);

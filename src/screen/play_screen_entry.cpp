@@ -85,6 +85,7 @@ void PlayScreen::OnEntryChanged(int cell) {
     notepadUpToDate_ = false;
     const bool records = !quietChange_ || (rules_.recordsQuietMovesInBlankGrid && state_.difficultyLevel == kBlankGrid);
     if (!records) return;
+    if (!redoing_) ForgetRedo();
     undo_.Record(cell);
     undoAction_->setEnabled(true);
     if (state_.puzzleInProgress) restart_->setEnabled(true);

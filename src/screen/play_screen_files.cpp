@@ -145,6 +145,7 @@ void PlayScreen::Restore(const PuzzleFile& file) {
     showProgress_->setEnabled(true);
     updateNotepad_->setEnabled(false);
     undo_.Clear();
+    ForgetRedo();
     undoAction_->setEnabled(false);
     restart_->setEnabled(false);
     SetHelpFromFlags(true);

@@ -161,10 +161,12 @@ void PlayScreen::AddScreenKeys() {
 // The menus' own shortcuts, as written beside their items. A shortcut
 // without Shift takes the key with or without it; one with Shift only with
 // it. Copy Puzzle, Copy Solution and Print have their screen keys instead.
+// Redo's keys stay Redo's while it is grey: Ctrl+Shift+Z must never undo.
 void PlayScreen::AddMenuKeys(bool withShift) {
     for (QAction* menu : menuBar()->actions()) {
         for (QAction* action : menu->menu()->actions()) {
             if (action == copyPuzzle_ || action == copySolution_ || action == print_) continue;
+            const KeyOutcome whenGrey = action == redoAction_ ? KeyOutcome::Taken : KeyOutcome::NotMine;
             for (const QKeySequence& shortcut : action->shortcuts()) {
                 const int combined = shortcut[0].toCombined();
                 const bool shift = (combined & Qt::SHIFT) != 0;
@@ -175,8 +177,8 @@ void PlayScreen::AddMenuKeys(bool withShift) {
                                      const int modifiers = shift ? Qt::CTRL | Qt::SHIFT : Qt::CTRL;
                                      return QKeySequence(modifiers | key.code) == shortcut;
                                  },
-                                 [action](const KeyStroke&, int) {
-                                     if (!action->isEnabled()) return KeyOutcome::NotMine;
+                                 [action, whenGrey](const KeyStroke&, int) {
+                                     if (!action->isEnabled()) return whenGrey;
                                      action->trigger();
                                      return KeyOutcome::Taken;
                                  }});

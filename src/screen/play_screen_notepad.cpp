@@ -195,6 +195,10 @@ void PlayScreen::UndoMove() {
     }
     if (undo_.IsEmpty()) return;
     const int cell = undo_.First();
+    if (const int value = EntryValue(cell); value != 0) {
+        redo_.Record(cell, value);
+        redoAction_->setEnabled(true);
+    }
     board_->entry(cell)->clear();
     undo_.DropFirst();
     if (undo_.IsEmpty()) undoAction_->setEnabled(false);
@@ -203,6 +207,25 @@ void PlayScreen::UndoMove() {
         --puzzle_.fillCount;
         if (puzzle_.fillCount == givenCount_) restart_->setEnabled(false);
     }
+}
+
+// Brings back, newest first, the entries Undo took back; a new entry
+// forgets them. The entry counts as typed again.
+void PlayScreen::RedoMove() {
+    if (Flashing()) return;
+    const std::optional<RedoList::Entry> entry = redo_.Take();
+    if (!entry) return;
+    redoing_ = true;
+    SetEntryText(entry->cell, entry->value);
+    SetEntryColour(entry->cell, Qt::blue);
+    redoing_ = false;
+    redoAction_->setEnabled(!redo_.IsEmpty());
+    if (rules_.undoFocusesCell) board_->entry(entry->cell)->setFocus();
+}
+
+void PlayScreen::ForgetRedo() {
+    redo_.Clear();
+    redoAction_->setEnabled(false);
 }
 
 // The same puzzle from the start: only the givens stay.
@@ -216,6 +239,7 @@ void PlayScreen::Restart() {
         board_->layOutNotepad(cell);
     }
     undo_.Clear();
+    ForgetRedo();
     notepadLabel_->setText(QStringLiteral("Show notepad"));
     undoAction_->setEnabled(false);
     restart_->setEnabled(false);

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "app/shortcut_list.h"
@@ -76,6 +77,71 @@ private slots:
         }
         QCOMPARE(Lists(shown, "Y / N", "Answer \"Sudoku X ?\""), kindCode == 6);
         QCOMPARE(Lists(shown, "K / L", "Larger or smaller figures in a cell, while typing in a puzzle"), kindCode == 9);
+    }
+
+    // Undo takes back the newest entries; Redo (Ctrl+Y, Ctrl+Shift+Z) brings
+    // them back one by one until a new entry is typed.
+    void redoBringsBackWhatUndoTookUntilANewEntry_data() { AllKinds(); }
+    void redoBringsBackWhatUndoTookUntilANewEntry() {
+        QFETCH(int, kindCode);
+        OnScreen on(kindCode);
+        on.Make("EasyOption");
+        const std::vector<int> open = on.openCells();
+        const int first = open[0], second = open[1], third = open[2];
+        on.type(first, "1");
+        on.type(second, "2");
+        QAction& redo = on.action("Redo");
+        QVERIFY(!redo.isEnabled());
+        const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods) {
+            QTest::keyClick(on.screen->focusWidget() ? on.screen->focusWidget() : on.screen, k, mods);
+            Settle();
+        };
+        key(Qt::Key_Z, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(on.entry(first).text().isEmpty() && on.entry(second).text().isEmpty());
+        QVERIFY(redo.isEnabled());
+
+        key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(on.entry(first).text(), QString("1"));
+        QVERIFY(on.entry(second).text().isEmpty());
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(on.entry(second).text(), QString("2"));
+        QVERIFY(!redo.isEnabled());
+        QCOMPARE(on.screen->Undo().First(), second);  // brought back, it is a move again
+
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(on.entry(second).text().isEmpty());
+        QVERIFY(redo.isEnabled());
+        on.type(third, "3");
+        QVERIFY(!redo.isEnabled());
+        key(Qt::Key_Y, Qt::ControlModifier);
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(on.entry(second).text().isEmpty());
+        QCOMPARE(on.entry(third).text(), QString("3"));
+    }
+
+    // What Undo took back is forgotten with the puzzle.
+    void aNewPuzzleOrRestartForgetsRedo() {
+        OnScreen on(9);
+        on.Make("EasyOption");
+        const int cell = on.openCells().front();
+        on.type(cell, "4");
+        on.action("Undo").trigger();
+        QVERIFY(on.action("Redo").isEnabled());
+        on.action("Restart").trigger();
+        QVERIFY(!on.action("Redo").isEnabled() && on.screen->Redo().IsEmpty());
+        on.type(cell, "4");
+        on.action("Undo").trigger();
+        WhenModal([](QWidget& query) {
+            WhenModal([](QWidget& options) {
+                Child<QRadioButton>(options, "EasyOption").click();
+                Child<QPushButton>(options, "OKButton").click();
+            });
+            Child<QPushButton>(query, "NoButton").click();
+        });
+        on.screen->MakePuzzle();
+        Settle();
+        QVERIFY(!on.action("Redo").isEnabled() && on.screen->Redo().IsEmpty());
     }
 };
 
