@@ -60,6 +60,14 @@ void Program::Start() {
     state_.sudokuXFlag = false;
     state_.allowHints = false;
     state_.allowNotepadUpdates = false;
+    // Beyond the design: the player's remembered choices, where there are any.
+    if (Preferences kept; store_.LoadPreferences(kept)) {
+        state_.allowHints = kept.allowHints;
+        state_.allowNotepadUpdates = kept.allowNotepadUpdates;
+        state_.showConflicts = kept.showConflicts;
+        state_.highlightSameSymbol = kept.highlightSameSymbol;
+        state_.showClock = kept.showClock;
+    }
     if (state_.settings.NoticeIsDismissed())
         startUp_->Open();
     else
@@ -67,6 +75,14 @@ void Program::Start() {
 }
 
 void Program::WriteSettings() { store_.Write(state_.settings); }
+
+void Program::WritePreferences() {
+    store_.SavePreferences({.allowHints = state_.allowHints,
+                            .allowNotepadUpdates = state_.allowNotepadUpdates,
+                            .showConflicts = state_.showConflicts,
+                            .highlightSameSymbol = state_.highlightSameSymbol,
+                            .showClock = state_.showClock});
+}
 
 QString Program::PuzzleFolderToOffer() {
     if (state_.puzzleFolder == ownPuzzleFolder_) QDir().mkpath(ownPuzzleFolder_);

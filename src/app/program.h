@@ -43,6 +43,8 @@ public:
 
     // Rewrites the settings file; a failure passes silently.
     void WriteSettings();
+    // Keeps the Help menu's choices for the next run, in their own file.
+    void WritePreferences();
     // Hides every window and ends the run at once.
     void EndProgram();
     bool HasEnded() const { return ended_; }

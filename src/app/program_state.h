@@ -30,6 +30,11 @@ struct ProgramState {
     bool sudokuXFlag = false;
     bool allowHints = false;
     bool allowNotepadUpdates = false;
+    // The player's comforts beyond the design, kept with the two above in
+    // a file of their own.
+    bool showConflicts = false;
+    bool highlightSameSymbol = false;
+    bool showClock = false;
     bool puzzleInProgress = false;
 
     // The main menu's place on the screen, in twips; grid screens and

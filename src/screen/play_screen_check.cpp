@@ -165,6 +165,7 @@ void PlayScreen::ToggleAllowHints() {
         }
     }
     program_.WriteSettings();
+    program_.WritePreferences();
 }
 
 }  // namespace gridmoor

@@ -168,6 +168,7 @@ void PlayScreen::ToggleAllowNotepadUpdates() {
     updateNotepad_->setVisible(state_.allowNotepadUpdates);
     if (state_.allowNotepadUpdates && NotepadShown()) updateNotepad_->setEnabled(true);
     program_.WriteSettings();
+    program_.WritePreferences();
 }
 
 // Resets every notepad box to every symbol, hidden.

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "app/shortcut_list.h"
+#include "io/settings_file.h"
 #include "gui_harness.h"
 #include "screen_harness.h"
 #include "tests.h"
@@ -38,6 +39,19 @@ bool Lists(const std::vector<ShortcutGroup>& groups, const QString& keys, const 
         for (const auto& row : group.keys)
             if (row.first == keys && row.second.startsWith(action)) return true;
     return false;
+}
+
+// The program ended and started again in the same home, back on the screen.
+void Restart(OnScreen& on, int kindCode) {
+    on.program.reset();
+    on.program = std::make_unique<Program>(FindProgramPlaces(), on.sound, SeededPlayScreens(7), [] {});
+    on.program->Start();
+    Settle();
+    on.program->State().kindCode = kindCode;
+    on.screen = dynamic_cast<PlayScreen*>(&on.program->Screen(kindCode));
+    on.screen->ArmStartUp();
+    on.screen->show();
+    Settle();
 }
 
 void AllKinds() {
@@ -142,6 +156,29 @@ private slots:
         on.screen->MakePuzzle();
         Settle();
         QVERIFY(!on.action("Redo").isEnabled() && on.screen->Redo().IsEmpty());
+    }
+
+    // The Help menu's choices come back in the next run, from a file of
+    // their own: the settings file stays exactly as the design writes it.
+    void preferencesSurviveARestart() {
+        OnScreen on(9);
+        ProgramState& state = on.program->State();
+        QVERIFY(!state.allowHints && !state.allowNotepadUpdates);
+        on.Make("EasyOption");
+        on.action("Allow Hints").trigger();
+        on.action("Allow Notepad Updates").trigger();
+        on.action("Allow Notepad Updates").trigger();
+        const QByteArray written = QByteArray::fromStdString(SettingsText(state.settings));
+        QVERIFY(written != kDismissedSettings);  // the library counter moved on
+        QCOMPARE(on.home.SettingsBytes(), written);
+
+        Restart(on, 9);
+        const ProgramState& again = on.program->State();
+        QVERIFY(again.allowHints && !again.allowNotepadUpdates);
+        QVERIFY(on.action("Allow Hints").isChecked() && !on.action("Allow Notepad Updates").isChecked());
+        QVERIFY(on.button("Hint").isVisible());
+        QCOMPARE(on.home.SettingsBytes(), written);
+        QVERIFY(QFile::exists(QFileInfo(on.home.SettingsFile()).dir().filePath("gmprefs.dat")));
     }
 };
 
