@@ -40,6 +40,9 @@ const KindLook& LookOf(int kindCode) {
 // A warm yellow: clear of the light cyan of a Sudoku X diagonal, and both
 // the blue of an entry and the red of a wrong one read well on it.
 const QColor kCurrentCell(255, 228, 130);
+// A light lavender: apart from the yellow, the cyan and white, and every
+// text colour of an entry reads on it.
+const QColor kSameSymbol(230, 222, 255);
 const QColor kCellLine(150, 160, 170);
 const QColor kBoxLine(40, 48, 56);
 const QColor kPencil(70, 84, 100);
@@ -193,7 +196,8 @@ GridBoard::GridBoard(const GridVariant& variant, QWidget* parent)
       entryPoints_(variant.cells(), LookOf(variant.kindCode).points),
       shapeCodes_(variant.cells(), 0),
       totals_(variant.cells(), 0),
-      totalsBoxes_(variant.cells(), false) {
+      totalsBoxes_(variant.cells(), false),
+      highlighted_(variant.cells(), false) {
     setObjectName("GridBoard");
     setMinimumSize(variant.n * 28, variant.n * 28);
     QFont font("DejaVu Sans");
@@ -262,8 +266,17 @@ void GridBoard::setCurrentCell(int cell) {
     if (cell >= 0) paintCell(cell);
 }
 
+void GridBoard::setHighlighted(const std::vector<bool>& cells) {
+    for (int cell = 0; cell < this->cells(); ++cell) {
+        if (highlighted_[cell] == cells[cell]) continue;
+        highlighted_[cell] = cells[cell];
+        paintCell(cell);
+    }
+}
+
 QColor GridBoard::cellBackground(int cell) const {
     if (cell == currentCell_) return kCurrentCell;
+    if (highlighted_[cell]) return kSameSymbol;
     return sudokuX_ && OnDiagonal(variant_, cell) ? kLightCyan : QColor(Qt::white);
 }
 

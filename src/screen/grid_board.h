@@ -47,6 +47,11 @@ public:
     // -1: no cell is current.
     void setCurrentCell(int cell);
     int currentCell() const { return currentCell_; }
+    // The cells that show the symbol the player is looking at, lit in a
+    // light colour of their own under the current cell's and over the
+    // diagonals' shading.
+    void setHighlighted(const std::vector<bool>& cells);
+    bool highlighted(int cell) const { return highlighted_[cell]; }
     QColor cellBackground(int cell) const;
 
     // The square of a cell, lines included, in board coordinates.
@@ -110,6 +115,7 @@ private:
     std::vector<int> shapeCodes_;
     std::vector<int> totals_;
     std::vector<bool> totalsBoxes_;
+    std::vector<bool> highlighted_;
     CageLayer* cageLayer_ = nullptr;
     bool sudokuX_ = false;
     int currentCell_ = -1;

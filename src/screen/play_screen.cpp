@@ -71,6 +71,8 @@ PlayScreen::PlayScreen(const GridVariant& variant, Program& program, std::uint32
       puzzle_(MakeState(variant.geometry, false)),
       playerEntries_(variant.cells(), 0),
       undo_(rules_.undoLength),
+      entryColours_(variant.cells(), QColor(Qt::blue)),
+      conflicts_(variant.cells(), false),
       delayMs_(rules_.designDelayMs) {
     setObjectName(ToQString(variant.screen));
     setWindowTitle(ToQString(variant.caption));
@@ -90,6 +92,8 @@ PlayScreen::PlayScreen(const GridVariant& variant, Program& program, std::uint32
     connect(&flashTimer_, &QTimer::timeout, this, [this] { OnFlash(); });
     connect(&stopFlashTimer_, &QTimer::timeout, this, [this] { StopFlash(); });
     connect(&solveTimer_, &QTimer::timeout, this, [this] { SolveDrawnLayout(); });
+    marksTimer_.setSingleShot(true);
+    connect(&marksTimer_, &QTimer::timeout, this, [this] { RefreshMarks(); });
 
     // Centred on first loading; dialogs place themselves from here.
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
@@ -245,14 +249,20 @@ void PlayScreen::CreateActions() {
     allowNotepadUpdates_->setCheckable(true);
     clearNotepad_ = add(help, QStringLiteral("Clear notepad"), {}, [this] { ClearNotepad(); });
     help->addSeparator();
+    showConflicts_ = add(help, QStringLiteral("Show Conflicts"), {}, [this] { ToggleShowConflicts(); });
+    highlightSameSymbol_ =
+        add(help, QStringLiteral("Highlight Same Symbol"), {}, [this] { ToggleHighlightSameSymbol(); });
+    help->addSeparator();
     add(help, QStringLiteral("Keyboard Shortcuts"), {}, [this] { ShowShortcuts(); });
     add(help, QStringLiteral("Notes"), {}, [this] { program_.Notes().Open(*this); });
     add(help, QStringLiteral("About Gridmoor"), {}, [this] { program_.AboutBox().Open(*this); });
     // A checkable action toggles itself before its slot runs; the slots set
     // the check marks from the shared flags instead.
-    for (QAction* toggle : {allowHints_, allowNotepadUpdates_})
+    for (QAction* toggle : {allowHints_, allowNotepadUpdates_, showConflicts_, highlightSameSymbol_}) {
+        toggle->setCheckable(true);
         connect(toggle, &QAction::triggered, toggle, [toggle] { toggle->setChecked(!toggle->isChecked()); },
                 Qt::DirectConnection);
+    }
 }
 
 void PlayScreen::ArmStartUp() { ArmOneShot(startUpTimer_, 20); }
@@ -280,6 +290,7 @@ void PlayScreen::StartUp() {
         board_->notepad(cell)->hide();
     }
     board_->setSudokuX(false);
+    pickedGiven_ = -1;
     if (rules_.drawsCages) ResetCages();
     state_.puzzleInProgress = false;
     OpenLibraryScreen(library_, rng_);
@@ -314,6 +325,14 @@ void PlayScreen::SetHelpFromFlags(bool enableHint) {
     allowHints_->setChecked(state_.allowHints);
     allowNotepadUpdates_->setChecked(state_.allowNotepadUpdates);
     updateNotepad_->setVisible(state_.allowNotepadUpdates);
+    ShowComfortChoices();
+}
+
+// The choices beyond the design, as another screen may have left them.
+void PlayScreen::ShowComfortChoices() {
+    showConflicts_->setChecked(state_.showConflicts);
+    highlightSameSymbol_->setChecked(state_.highlightSameSymbol);
+    ScheduleMarks();
 }
 
 QPoint PlayScreen::DialogTopLeft(int top, int leftNormal, int leftMaximised) const {
@@ -359,6 +378,7 @@ void PlayScreen::MakePuzzle() {
 
     puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
     ForgetRedo();
+    pickedGiven_ = -1;
     for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
     ShadeSudokuX();
     completionShown_ = false;

@@ -14,6 +14,7 @@
 // with it.
 #pragma once
 
+#include <QColor>
 #include <QMainWindow>
 #include <QTimer>
 #include <optional>
@@ -27,6 +28,7 @@
 #include "engine/solve.h"
 #include "killer/cage_entry.h"
 #include "killer/killer_state.h"
+#include "play/play_rules.h"
 #include "platform/key_preview.h"
 #include "model/library.h"
 #include "play/undo_list.h"
@@ -56,6 +58,13 @@ struct KillerPuzzleFile;
 struct ProgramState;
 struct PuzzleFile;
 struct ShortcutGroup;
+
+// An entry's text: blue as typed, red once Check finds it wrong, and in a
+// colour of its own while it repeats a symbol of one of its houses — clear
+// of red, and readable on white, on a diagonal's cyan and on the current
+// cell's yellow.
+inline const QColor kWrongRed(220, 0, 0);
+inline const QColor kConflictColour(176, 0, 160);
 
 // Where the Killer screen's cage entry stands.
 enum class EntryPhase { Play = 0, DrawingShapes = 1, TypingTotals = 2, TotalsAccepted = 3 };
@@ -111,6 +120,7 @@ private:
     void SolveAndShow();
     void ShowGrid();
     void SetHelpFromFlags(bool enableHint);
+    void ShowComfortChoices();
     void ShadeSudokuX();
     bool AskToSave(bool offerCancel, int leftNormal, int leftMaximised);
     bool UnsavedWork() const;
@@ -121,6 +131,7 @@ private:
     void BuildKeyTables();
     void AddScreenKeys();
     void AddMenuKeys(bool withShift);
+    void AddComfortKeys();
     void AddCellKeys();
     void AddNotepadKeys();
     bool OnScreenKey(const KeyStroke& key);
@@ -136,6 +147,15 @@ private:
     int ShownValue(int cell) const;
     void SetEntryText(int cell, int value);
     void SetEntryColour(int cell, const QColor& colour);
+
+    // Conflicts and the same-symbol highlight.
+    void PaintEntryText(int cell);
+    void ScheduleMarks();
+    void RefreshMarks();
+    EntryValues ShownValues() const;
+    void PickGiven(int cell);
+    void ToggleShowConflicts();
+    void ToggleHighlightSameSymbol();
 
     // Notepad, progress, undo and restart.
     void BuildProgressChart(QWidget* parent);
@@ -250,6 +270,9 @@ private:
     bool notepadUpToDate_ = false;
     bool notepadUpdatePending_ = false;
     QString notepadTextAtFocus_;
+    std::vector<QColor> entryColours_;  // as the play gave them, before conflicts
+    std::vector<bool> conflicts_;       // entries shown in the conflict colour
+    int pickedGiven_ = -1;              // a given clicked for the highlight
 
     KillerState killer_;            // the cages as the last run left them, as built, and its grid
     ShapeDrawing drawing_;          // the shape codes on the screen, and the "?" marker
@@ -297,6 +320,8 @@ private:
     QAction* allowHints_ = nullptr;
     QAction* allowNotepadUpdates_ = nullptr;
     QAction* clearNotepad_ = nullptr;
+    QAction* showConflicts_ = nullptr;
+    QAction* highlightSameSymbol_ = nullptr;
 
     QTimer startUpTimer_;   // Timer1
     QTimer delayTimer_;     // TimerDelay
@@ -304,6 +329,7 @@ private:
     QTimer flashTimer_;     // TimerFlash
     QTimer stopFlashTimer_; // TimerStopFlash
     QTimer solveTimer_;     // TimerDelay2: the solving step of a drawn layout
+    QTimer marksTimer_;     // conflicts and highlight, once a change is over
     int delayMs_;
 };
 

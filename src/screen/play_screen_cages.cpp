@@ -256,7 +256,10 @@ void PlayScreen::ShowDrawing() {
     board_->setCurrentCell(drawing_.current);
 }
 
+// A press on a cell without a box: while drawing cages it asks for the
+// cell; in play it may pick a given for the highlight.
 void PlayScreen::OnCellPressed(int cell) {
+    if (phase_ == EntryPhase::Play) return PickGiven(cell);
     if (phase_ != EntryPhase::DrawingShapes) return;
     PickCell(drawing_, cell);
     ShowDrawing();
@@ -460,6 +463,7 @@ void PlayScreen::RestoreKiller(const KillerPuzzleFile& file) {
     phase_ = EntryPhase::Play;
     entryMode_ = false;
     quietChange_ = true;
+    pickedGiven_ = -1;
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         board_->setTotalsBox(cell, false);
         board_->setEntryPointSize(cell, board_->designPointSize());

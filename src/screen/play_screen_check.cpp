@@ -18,12 +18,6 @@
 
 namespace gridmoor {
 
-namespace {
-
-const QColor kWrongRed(220, 0, 0);
-
-}  // namespace
-
 void PlayScreen::Check() {
     if (!checkButton_->isEnabled()) return;
     checkButton_->setEnabled(false);

@@ -20,12 +20,6 @@
 
 namespace gridmoor {
 
-void PlayScreen::SetEntryColour(int cell, const QColor& colour) {
-    QPalette palette = board_->entry(cell)->palette();
-    palette.setColor(QPalette::Text, colour);
-    board_->entry(cell)->setPalette(palette);
-}
-
 // The symbol's value in the current mode; 0 for an empty or partial text.
 int PlayScreen::EntryValue(int cell) const {
     return ValueOfText(variant_.kindCode, state_.symbolMode, board_->entry(cell)->text().toStdString());
@@ -50,6 +44,8 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
     const bool isEntry = watched == board_->entry(cell);
     if (event->type() == QEvent::FocusIn) {
         board_->setCurrentCell(cell);
+        pickedGiven_ = -1;
+        ScheduleMarks();
         if (isEntry && phase_ == EntryPhase::TypingTotals) OnTotalsFocus(cell, true);
         else if (isEntry) OnEntryFocused(cell);
         else OnNotepadFocused(cell);
@@ -58,6 +54,7 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
         // A menu or a dialog over the window leaves the cell current.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) board_->setCurrentCell(-1);
+        ScheduleMarks();
         if (isEntry && phase_ == EntryPhase::TypingTotals) OnTotalsFocus(cell, false);
     }
     if (event->type() == QEvent::KeyPress) {
@@ -68,6 +65,7 @@ bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PlayScreen::OnEntryChanged(int cell) {
+    ScheduleMarks();
     // Totals typed while drawing cages are no moves and no entries.
     if (InCageEntry()) return;
     if (!quietChange_) UpdateProgress();

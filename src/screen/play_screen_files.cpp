@@ -110,6 +110,7 @@ void PlayScreen::Restore(const PuzzleFile& file) {
     EndMaking();
     if (Flashing()) StopFlash();
     entryMode_ = false;
+    pickedGiven_ = -1;
     entryPanel_->hide();
     xorNot_->hide();
     quietChange_ = true;

@@ -70,6 +70,7 @@ QString MenuPath(const QAction& menu, const QAction& action) {
 void PlayScreen::BuildKeyTables() {
     AddMenuKeys(true);
     AddScreenKeys();
+    AddComfortKeys();
     AddMenuKeys(false);
     AddCellKeys();
     AddNotepadKeys();
@@ -156,6 +157,15 @@ void PlayScreen::AddScreenKeys() {
                 return Taken([&] { OnShapeChosen(ShapeCodeOfCharacter(static_cast<char>(key.ascii))); });
             });
     }
+}
+
+// Beyond the design.
+void PlayScreen::AddComfortKeys() {
+    screenKeys_.Add({"Arrow keys", "Move on from a given clicked for Help > Highlight Same Symbol",
+                     [this](const KeyStroke& key) {
+                         return IsArrowKey(key) && !key.ctrl && pickedGiven_ >= 0 && board_->currentCell() < 0;
+                     },
+                     [this](const KeyStroke& key, int) { return Taken([&] { MoveByArrow(pickedGiven_, key.code); }); }});
 }
 
 // The menus' own shortcuts, as written beside their items. A shortcut

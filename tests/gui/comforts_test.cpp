@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <map>
 
 #include "app/shortcut_list.h"
 #include "io/settings_file.h"
@@ -52,6 +53,39 @@ void Restart(OnScreen& on, int kindCode) {
     on.screen->ArmStartUp();
     on.screen->show();
     Settle();
+}
+
+QColor TextColour(OnScreen& on, int cell) { return on.entry(cell).palette().color(QPalette::Text); }
+
+int CageNumberOf(OnScreen& on, int cell) {
+    const CageTable& cages = on.screen->Cages();
+    for (int number = 1; number <= cages.cageCount; ++number)
+        for (int member : CellsOf(cages.asBuilt[number]))
+            if (member == cell) return number;
+    return 0;
+}
+
+// Two cells that share only the kind of house asked for: an open cell and
+// a given (or, for a cage, two cells of one cage), else {-1, -1}.
+std::pair<int, int> CellsSharingOnly(OnScreen& on, const QString& house) {
+    const Geometry& g = GeometryOf(on.screen->Puzzle().g().kind);
+    const auto onDiagonal = [&](int c) { return g.rowOf[c] == g.colOf[c]; };
+    const auto shares = [&](int a, int b) {
+        return std::array{g.rowOf[a] == g.rowOf[b], g.colOf[a] == g.colOf[b], g.boxOf[a] == g.boxOf[b],
+                          onDiagonal(a) && onDiagonal(b)};
+    };
+    const std::map<QString, std::array<bool, 4>> wanted = {{"row", {true, false, false, false}},
+                                                           {"column", {false, true, false, false}},
+                                                           {"box", {false, false, true, false}},
+                                                           {"diagonal", {false, false, false, true}},
+                                                           {"cage", {false, false, false, false}}};
+    for (int a : on.openCells())
+        for (int b = 0; b < on.cells(); ++b) {
+            if (a == b || shares(a, b) != wanted.at(house)) continue;
+            if (house == "cage" ? CageNumberOf(on, a) == CageNumberOf(on, b) : on.puzzle().givenFlags[b] != 0)
+                return {a, b};
+        }
+    return {-1, -1};
 }
 
 void AllKinds() {
@@ -156,6 +190,91 @@ private slots:
         on.screen->MakePuzzle();
         Settle();
         QVERIFY(!on.action("Redo").isEnabled() && on.screen->Redo().IsEmpty());
+    }
+
+    // With Help > "Show Conflicts", an entry that repeats a symbol of its
+    // row, column, box, diagonal (Sudoku X) or cage turns its own colour at
+    // once, and back when it no longer does. Check's red still wins.
+    void aConflictingEntryIsColouredUntilFixed_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("house");
+        QTest::newRow("row") << 9 << "EasyOption" << "row";
+        QTest::newRow("column") << 4 << "EasyOption" << "column";
+        QTest::newRow("box") << 16 << "EasyOption" << "box";
+        QTest::newRow("diagonal") << 9 << "SudokuXOption" << "diagonal";
+        QTest::newRow("cage") << kKillerKindCode << "ModerateOption" << "cage";
+    }
+    void aConflictingEntryIsColouredUntilFixed() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, level);
+        QFETCH(QString, house);
+        OnScreen on(kindCode);
+        on.action("Show Conflicts").trigger();
+        on.Make(qPrintable(level));
+        const auto [cell, other] = CellsSharingOnly(on, house);
+        QVERIFY2(cell >= 0, "the puzzle has such a pair of cells");
+        const QString symbol = SymbolOf(kindCode, SymbolMode::Numbers, on.puzzle().gridValues[other]);
+        if (house == "cage") on.type(other, symbol);
+        on.type(cell, symbol);
+        QCOMPARE(TextColour(on, cell), kConflictColour);
+        if (house == "cage") QCOMPARE(TextColour(on, other), kConflictColour);
+
+        on.screen->Check();
+        QCOMPARE(TextColour(on, cell), kWrongRed);
+        QTest::keyClick(&on.entry(cell), Qt::Key_Backspace);
+        on.type(cell, SymbolOf(kindCode, SymbolMode::Numbers, on.puzzle().gridValues[cell]));
+        QCOMPARE(TextColour(on, cell), QColor(Qt::blue));
+        if (house == "cage") QCOMPARE(TextColour(on, other), QColor(Qt::blue));
+
+        on.action("Show Conflicts").trigger();  // off: nothing is coloured
+        QTest::keyClick(&on.entry(cell), Qt::Key_Backspace);
+        on.type(cell, symbol);
+        QCOMPARE(TextColour(on, cell), QColor(Qt::blue));
+    }
+
+    // With Help > "Highlight Same Symbol", every cell that shows the current
+    // cell's symbol is lit; a click on a given shows where its symbol stands.
+    void theHighlightFollowsTheCurrentCell() {
+        OnScreen on(9);
+        QApplication::setActiveWindow(on.screen);
+        on.action("Highlight Same Symbol").trigger();
+        on.Make("EasyOption");
+        QApplication::setActiveWindow(on.screen);
+        const auto lit = [&] {
+            std::vector<int> cells;
+            for (int cell = 0; cell < 81; ++cell)
+                if (on.board().highlighted(cell)) cells.push_back(cell);
+            return cells;
+        };
+        const auto showing = [&](int value) {
+            std::vector<int> cells;
+            for (int cell = 0; cell < 81; ++cell)
+                if (on.puzzle().givenFlags[cell] != 0 && on.puzzle().gridValues[cell] == value) cells.push_back(cell);
+            return cells;
+        };
+        const std::vector<int> open = on.openCells();
+        const int typed = open[0], value = on.puzzle().gridValues[typed];
+        on.type(typed, QString::number(value));
+        std::vector<int> expected = showing(value);
+        expected.push_back(typed);
+        std::sort(expected.begin(), expected.end());
+        QVERIFY(lit() == expected);
+        const int otherLit = expected.front() != typed ? expected.front() : expected.back();
+        QVERIFY(on.board().cellBackground(typed) != on.board().cellBackground(otherLit));  // current stays yellow
+
+        on.entry(open[1]).setFocus();
+        Settle();
+        QVERIFY(lit().empty());
+
+        int given = 0;
+        while (on.puzzle().givenFlags[given] == 0 || on.puzzle().gridValues[given] == value) ++given;
+        QTest::mouseClick(&on.board(), Qt::LeftButton, {}, on.board().cellRect(given).center());
+        Settle();
+        QVERIFY(lit() == showing(on.puzzle().gridValues[given]));
+
+        on.action("Highlight Same Symbol").trigger();
+        QVERIFY(lit().empty());
     }
 
     // The Help menu's choices come back in the next run, from a file of
