@@ -18,6 +18,8 @@ int DesignInterval(int ms) { return static_cast<int>(std::lround(ms * Scale()));
 
 void ScaleDesignIntervals(double factor) { Scale() = factor; }
 
+bool RealTimePasses() { return Scale() > 0; }
+
 void ArmOneShot(QTimer& timer, int ms) {
     timer.setSingleShot(true);
     timer.start(DesignInterval(ms));

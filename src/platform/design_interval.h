@@ -13,6 +13,10 @@ int DesignInterval(int ms);
 // 1 in the program; 0 in tests.
 void ScaleDesignIntervals(double factor);
 
+// Whether time passes by itself: not in tests, where every wait is scaled
+// to zero and a clock moves only when the test moves it.
+bool RealTimePasses();
+
 // Starts `timer` once for the design interval `ms`.
 void ArmOneShot(QTimer& timer, int ms);
 

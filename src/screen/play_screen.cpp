@@ -29,6 +29,7 @@
 #include "platform/twips.h"
 #include "play/notepad.h"
 #include "screen/grid_board.h"
+#include "screen/play_clock.h"
 
 namespace gridmoor {
 
@@ -143,6 +144,14 @@ void PlayScreen::BuildControls() {
     title->setStyleSheet(QStringLiteral("color: #16324f;"));
     title->setWordWrap(true);
     column->addWidget(title);
+    clockFace_ = new QLabel(side);
+    clockFace_->setObjectName("Clock");
+    clockFace_->setFont(Verdana(12, true));
+    clockFace_->setStyleSheet(QStringLiteral("color: #16324f;"));
+    clockFace_->setToolTip(QStringLiteral(" Time on this puzzle "));
+    clockFace_->setVisible(state_.showClock);
+    clock_ = new PlayClock(*clockFace_, [this] { return ClockRuns(); });
+    column->addWidget(clockFace_);
     column->addSpacing(12);
 
     makePuzzle_ = CommandButton(QStringLiteral("Make Puzzle"), "MakePuzzle", side);
@@ -243,26 +252,22 @@ void PlayScreen::CreateActions() {
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     allowHints_ = add(help, QStringLiteral("Allow Hints"), {}, [this] { ToggleAllowHints(); });
-    allowHints_->setCheckable(true);
     allowNotepadUpdates_ =
         add(help, QStringLiteral("Allow Notepad Updates"), {}, [this] { ToggleAllowNotepadUpdates(); });
-    allowNotepadUpdates_->setCheckable(true);
     clearNotepad_ = add(help, QStringLiteral("Clear notepad"), {}, [this] { ClearNotepad(); });
     help->addSeparator();
     showConflicts_ = add(help, QStringLiteral("Show Conflicts"), {}, [this] { ToggleShowConflicts(); });
     highlightSameSymbol_ =
         add(help, QStringLiteral("Highlight Same Symbol"), {}, [this] { ToggleHighlightSameSymbol(); });
+    showClock_ = add(help, QStringLiteral("Show Clock"), {}, [this] { ToggleShowClock(); });
     help->addSeparator();
     add(help, QStringLiteral("Keyboard Shortcuts"), {}, [this] { ShowShortcuts(); });
     add(help, QStringLiteral("Notes"), {}, [this] { program_.Notes().Open(*this); });
     add(help, QStringLiteral("About Gridmoor"), {}, [this] { program_.AboutBox().Open(*this); });
-    // A checkable action toggles itself before its slot runs; the slots set
-    // the check marks from the shared flags instead.
-    for (QAction* toggle : {allowHints_, allowNotepadUpdates_, showConflicts_, highlightSameSymbol_}) {
+    // Each slot sets its check mark from the shared flag it toggles, which
+    // another screen may have changed since.
+    for (QAction* toggle : {allowHints_, allowNotepadUpdates_, showConflicts_, highlightSameSymbol_, showClock_})
         toggle->setCheckable(true);
-        connect(toggle, &QAction::triggered, toggle, [toggle] { toggle->setChecked(!toggle->isChecked()); },
-                Qt::DirectConnection);
-    }
 }
 
 void PlayScreen::ArmStartUp() { ArmOneShot(startUpTimer_, 20); }
@@ -332,7 +337,23 @@ void PlayScreen::SetHelpFromFlags(bool enableHint) {
 void PlayScreen::ShowComfortChoices() {
     showConflicts_->setChecked(state_.showConflicts);
     highlightSameSymbol_->setChecked(state_.highlightSameSymbol);
+    showClock_->setChecked(state_.showClock);
+    clockFace_->setVisible(state_.showClock);
     ScheduleMarks();
+}
+
+// The clock runs while the player can be at the puzzle: one is in play and
+// not yet done, the window is on view, and no dialog stands over it.
+bool PlayScreen::ClockRuns() const {
+    return state_.puzzleInProgress && !solvedByPlayer_ && !entryMode_ && !InCageEntry() && isVisible() &&
+           !isMinimized() && QApplication::activeModalWidget() == nullptr;
+}
+
+void PlayScreen::ToggleShowClock() {
+    state_.showClock = !state_.showClock;
+    showClock_->setChecked(state_.showClock);
+    clockFace_->setVisible(state_.showClock);
+    program_.WritePreferences();
 }
 
 QPoint PlayScreen::DialogTopLeft(int top, int leftNormal, int leftMaximised) const {
@@ -379,6 +400,7 @@ void PlayScreen::MakePuzzle() {
     puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
     ForgetRedo();
     pickedGiven_ = -1;
+    clock_->Reset();
     for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
     ShadeSudokuX();
     completionShown_ = false;
@@ -492,6 +514,7 @@ void PlayScreen::SolveAndShow() {
 
     QApplication::restoreOverrideCursor();
     waitBox_->hide();
+    solvedByPlayer_ = false;
     if (solved || !rules_.showGridOnlyWhenSolved) ShowGrid();
     undo_.Clear();
     ForgetRedo();

@@ -51,6 +51,7 @@ inline QString ToQString(std::string_view text) {
 class FocusBox;
 class GridBoard;
 class KeyPreview;
+class PlayClock;
 class Program;
 struct FileQuestion;
 struct KillerGridToDraw;
@@ -90,6 +91,8 @@ public:
     EntryPhase Phase() const { return phase_; }
     // Every key of the screen, as Help > "Keyboard Shortcuts" lists them.
     std::vector<ShortcutGroup> ShortcutGroups() const;
+    // The time spent on the puzzle.
+    PlayClock& Clock() { return *clock_; }
 
     // The commands, as the buttons, menus and keys give them.
     void MakePuzzle();
@@ -156,6 +159,10 @@ private:
     void PickGiven(int cell);
     void ToggleShowConflicts();
     void ToggleHighlightSameSymbol();
+
+    // The clock.
+    bool ClockRuns() const;
+    void ToggleShowClock();
 
     // Notepad, progress, undo and restart.
     void BuildProgressChart(QWidget* parent);
@@ -273,6 +280,7 @@ private:
     std::vector<QColor> entryColours_;  // as the play gave them, before conflicts
     std::vector<bool> conflicts_;       // entries shown in the conflict colour
     int pickedGiven_ = -1;              // a given clicked for the highlight
+    bool solvedByPlayer_ = false;       // announced complete: the clock stops
 
     KillerState killer_;            // the cages as the last run left them, as built, and its grid
     ShapeDrawing drawing_;          // the shape codes on the screen, and the "?" marker
@@ -322,6 +330,9 @@ private:
     QAction* clearNotepad_ = nullptr;
     QAction* showConflicts_ = nullptr;
     QAction* highlightSameSymbol_ = nullptr;
+    QAction* showClock_ = nullptr;
+    QLabel* clockFace_ = nullptr;
+    PlayClock* clock_ = nullptr;
 
     QTimer startUpTimer_;   // Timer1
     QTimer delayTimer_;     // TimerDelay

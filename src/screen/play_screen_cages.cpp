@@ -24,6 +24,7 @@
 #include "platform/option_button.h"
 #include "platform/sound.h"
 #include "screen/grid_board.h"
+#include "screen/play_clock.h"
 #include "screen/play_screen.h"
 #include "screen/shape_selector.h"
 
@@ -152,6 +153,7 @@ void PlayScreen::ShowUnsolvedLayout(Verdict verdict) {
 // shown for a drawn one.
 void PlayScreen::ShowSolvedLayout(std::optional<Grade> drawnGrade) {
     waitBox_->hide();
+    solvedByPlayer_ = false;
     quietChange_ = true;
     puzzle_ = killer_.grid;
     for (int cell = 0; cell < variant_.cells(); ++cell) {
@@ -439,6 +441,7 @@ KillerPuzzleFile PlayScreen::KillerRecordToSave() const {
     for (int step = 1; step <= std::min(puzzle_.stepCount, kKillerCells); ++step)
         file.solveOrder[step] = puzzle_.solveOrder[step];
     file.completionShown = completionShown_;
+    file.clockSeconds = clock_->Seconds();
     return file;
 }
 
@@ -464,6 +467,8 @@ void PlayScreen::RestoreKiller(const KillerPuzzleFile& file) {
     entryMode_ = false;
     quietChange_ = true;
     pickedGiven_ = -1;
+    solvedByPlayer_ = false;
+    clock_->Reset(file.clockSeconds);
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         board_->setTotalsBox(cell, false);
         board_->setEntryPointSize(cell, board_->designPointSize());

@@ -55,6 +55,7 @@ void PlayScreen::AnnounceCompletion() {
     const QPoint at = DialogTopLeft(isMaximized() ? rules_.finishedTopMaximised : rules_.finishedTop, 5340, 5340);
     finished.PlaceAt(at.x(), at.y());
     finished.Open();
+    solvedByPlayer_ = true;
     checkTimer_.stop();
     for (QAction* action : {undoAction_, restart_}) action->setEnabled(false);
     ForgetRedo();

@@ -26,6 +26,7 @@
 #include "platform/save_file.h"
 #include "platform/twips.h"
 #include "screen/grid_board.h"
+#include "screen/play_clock.h"
 #include "screen/play_screen.h"
 
 namespace gridmoor {
@@ -58,6 +59,7 @@ PuzzleFile PlayScreen::RecordToSave() const {
     // Only this puzzle's steps: the engine leaves an earlier puzzle's
     // placements behind the last one.
     for (int step = 1; step <= puzzle_.stepCount; ++step) file.solveOrder[step] = puzzle_.solveOrder[step];
+    file.clockSeconds = clock_->Seconds();
     return file;
 }
 
@@ -111,6 +113,8 @@ void PlayScreen::Restore(const PuzzleFile& file) {
     if (Flashing()) StopFlash();
     entryMode_ = false;
     pickedGiven_ = -1;
+    solvedByPlayer_ = false;
+    clock_->Reset(file.clockSeconds);
     entryPanel_->hide();
     xorNot_->hide();
     quietChange_ = true;

@@ -15,6 +15,7 @@
 
 #include "app/shortcut_list.h"
 #include "io/settings_file.h"
+#include "screen/play_clock.h"
 #include "gui_harness.h"
 #include "screen_harness.h"
 #include "tests.h"
@@ -277,6 +278,68 @@ private slots:
         QVERIFY(lit().empty());
     }
 
+    // With Help > "Show Clock" the screen shows the seconds played on the
+    // puzzle. It stands still while the window is minimised or a dialog is
+    // open; Make Puzzle and a blank grid start it again; the file keeps it.
+    void theClockPausesAndIsKeptInTheFile_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("9") << 9 << ".sd9";
+        QTest::newRow("killer") << kKillerKindCode << ".sdk";
+    }
+    void theClockPausesAndIsKeptInTheFile() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, extension);
+        OnScreen on(kindCode);
+        QLabel& face = Child<QLabel>(*on.screen, "Clock");
+        QVERIFY(!face.isVisible() && !on.action("Show Clock").isChecked());
+        on.action("Show Clock").trigger();
+        QVERIFY(face.isVisible());
+        QVERIFY(on.action("Show Clock").isChecked());
+        PlayClock& clock = on.screen->Clock();
+        const auto tick = [&](int seconds) {
+            for (int s = 0; s < seconds; ++s) clock.Tick();
+        };
+
+        on.Make("EasyOption");
+        tick(62);
+        QCOMPARE(face.text(), QString("1:02"));
+        WhenModal([&](QWidget& dialog) {
+            tick(5);
+            Child<QPushButton>(dialog, "CloseButton").click();
+        });
+        on.action("Keyboard Shortcuts").trigger();
+        Settle();
+        QCOMPARE(clock.Seconds(), 62);
+        on.screen->showMinimized();
+        Settle();
+        tick(5);
+        QCOMPARE(clock.Seconds(), 62);
+        on.screen->showNormal();
+        Settle();
+        tick(1);
+        QCOMPARE(clock.Seconds(), 63);
+
+        const QString path = on.folder.filePath("timed" + extension);
+        on.files->answers << path;
+        QVERIFY(on.screen->Save());
+        on.Make("EasyOption");
+        QCOMPARE(face.text(), QString("0:00"));
+        tick(2);
+        on.files->answers << path;
+        WhenModal([](QWidget& query) { Child<QPushButton>(query, "NoButton").click(); });
+        on.screen->Open();
+        Settle();
+        QCOMPARE(face.text(), QString("1:03"));
+        tick(1);
+        QCOMPARE(clock.Seconds(), 64);
+
+        // Typing in or drawing a puzzle is no play yet.
+        on.Make("BlankGridOption");
+        tick(3);
+        QCOMPARE(face.text(), QString("0:00"));
+    }
+
     // The Help menu's choices come back in the next run, from a file of
     // their own: the settings file stays exactly as the design writes it.
     void preferencesSurviveARestart() {
@@ -287,6 +350,8 @@ private slots:
         on.action("Allow Hints").trigger();
         on.action("Allow Notepad Updates").trigger();
         on.action("Allow Notepad Updates").trigger();
+        on.action("Show Clock").trigger();
+        QVERIFY(on.action("Allow Hints").isChecked() && !on.action("Allow Notepad Updates").isChecked());
         const QByteArray written = QByteArray::fromStdString(SettingsText(state.settings));
         QVERIFY(written != kDismissedSettings);  // the library counter moved on
         QCOMPARE(on.home.SettingsBytes(), written);
@@ -295,6 +360,8 @@ private slots:
         const ProgramState& again = on.program->State();
         QVERIFY(again.allowHints && !again.allowNotepadUpdates);
         QVERIFY(on.action("Allow Hints").isChecked() && !on.action("Allow Notepad Updates").isChecked());
+        QVERIFY(again.showClock && on.action("Show Clock").isChecked());
+        QVERIFY(Child<QLabel>(*on.screen, "Clock").isVisible());
         QVERIFY(on.button("Hint").isVisible());
         QCOMPARE(on.home.SettingsBytes(), written);
         QVERIFY(QFile::exists(QFileInfo(on.home.SettingsFile()).dir().filePath("gmprefs.dat")));
