@@ -10,10 +10,11 @@
 // are never fully up to date and each technique reads them as they stand.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "engine/house_cells.h"
+#include "engine/engine_state.h"
 
 namespace gridmoor {
 
@@ -22,68 +23,111 @@ namespace gridmoor {
 // the truth, so a mask once read stays a superset of it, and a clearing it
 // shows to change nothing is skipped. The caller's placement may do
 // anything, so the masks are forgotten after each one.
-struct HousePresence {
-    Mask present[kMaxHouses];
-    std::uint64_t read = 0;  // bit h: present[h] has been read
+class HousePresence {
+public:
+    void forget() { read_ = 0; }
 
-    void forget() { read = 0; }
+    Mask of(const EngineState& s, int house) {
+        if (!(read_ >> house & 1)) {
+            Mask m = 0;
+            for (int i = 0; i < s.g().n; ++i) m |= s.candidates[s.g().house[house][i]];
+            present_[house] = m;
+            read_ |= std::uint64_t{1} << house;
+        }
+        return present_[house];
+    }
 
     // When d is already placed in the house, clears it from the whole house
     // and says so: the cell being tested then cannot take d.
     bool clearIfPlaced(EngineState& s, int house, int d) {
         if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
-        if (!(read >> house & 1)) {
-            Mask m = 0;
-            for (int i = 0; i < s.g().n; ++i) m |= s.candidates[s.g().house[house][i]];
-            present[house] = m;
-            read |= std::uint64_t{1} << house;
-        }
-        if (present[house] & Bit(d)) {
+        if (of(s, house) & Bit(d)) {
             ClearFromHouse(s, house, Bit(d));
-            present[house] &= ~Bit(d);
+            present_[house] &= ~Bit(d);
         }
         return true;
     }
+
+private:
+    Mask present_[kMaxHouses];
+    std::uint64_t read_ = 0;  // bit h: present_[h] has been read
 };
 static_assert(kMaxHouses <= 64, "HousePresence keeps one bit per house");
 
-// One house as a pass walks it: its empty cells, and for each position the
-// symbols already placed in the other houses the cell is tested against,
-// in the pass's order. A cell none of whose houses holds d counts for d at
-// once; only a cell that one of them blocks goes through the tests, which
-// clear d from the first house holding it. Read again after every
-// placement.
-struct ScannedHouse {
+// One house as a pass walks it, symbol by symbol: for each symbol not
+// placed in the house, the open cells that count for it, and those where
+// one of the cell's other houses, tested in the pass's order, holds it and
+// may still have to lose it. Read when the pass reaches the house and
+// again after every placement; in between, clearing d changes nothing the
+// walk records for another symbol, nor which cells count for d.
+struct HouseWalk {
     using OtherHouses = std::array<int, 3>;
 
     int cell[kMaxN];
     OtherHouses others[kMaxN];
-    Mask blocked[kMaxN];
-    Mask open = 0;  // positions of the empty cells
+    Mask counting[kMaxN + 1];  // positions
+    Mask clearing[kMaxN + 1];  // positions
 
-    template <typename OthersOf>
-    void read(const EngineState& s, int house, OthersOf othersOf) {
-        open = 0;
-        for (int p = 0; p < s.g().n; ++p) {
-            cell[p] = s.g().house[house][p];
+    // `tested(cell)`: the symbols a cell is tested for (its candidates in a
+    // line pass, every symbol in the box pass); `othersOf(cell)`: the houses
+    // it is tested against, kNoHouse for none.
+    template <typename Tested, typename OthersOf>
+    void read(const EngineState& s, HousePresence& houses, int house, Tested tested, OthersOf othersOf) {
+        const Geometry& g = s.g();
+        std::fill_n(counting, g.n + 1, Mask{0});
+        std::fill_n(clearing, g.n + 1, Mask{0});
+        for (int p = 0; p < g.n; ++p) {
+            cell[p] = g.house[house][p];
             if (s.gridValues[cell[p]] != 0) continue;
-            open |= Mask{1} << p;
             others[p] = othersOf(cell[p]);
-            blocked[p] = 0;
-            for (int h : others[p])
-                if (h != kNoHouse) blocked[p] |= s.placed[h];
+            const Mask symbols = tested(cell[p]) & s.allSymbols() & ~s.placed[house];
+            Mask blocked = 0, mayClear = 0;
+            for (int h : others[p]) {
+                if (h == kNoHouse) continue;
+                const Mask first = s.placed[h] & ~blocked;
+                if (symbols & first) mayClear |= first & houses.of(s, h);
+                blocked |= s.placed[h];
+            }
+            Add(counting, symbols & ~blocked, p);
+            Add(clearing, symbols & mayClear, p);
         }
     }
 
-    // Whether the cell at p may take d; when it may not, d leaves the first
-    // of its houses that holds it.
-    bool counts(EngineState& s, HousePresence& houses, int p, int d) const {
-        if (!(blocked[p] & Bit(d))) return true;
+    // The first of the cell's other houses that holds d loses it.
+    void clearAt(EngineState& s, HousePresence& houses, int p, int d) const {
         for (int h : others[p])
-            if (houses.clearIfPlaced(s, h, d)) return false;
-        return true;
+            if (houses.clearIfPlaced(s, h, d)) return;
+    }
+
+private:
+    static void Add(Mask* at, Mask symbols, int p) {
+        for (; symbols != 0; symbols &= symbols - 1) at[LowestOf(symbols)] |= Mask{1} << p;
     }
 };
+
+// Walks the houses of a pass: for each symbol, one that the house holds
+// already is cleared from it; otherwise the tests clear it where a cell's
+// other house holds it, and a symbol with exactly one counting cell is
+// placed by `place(cell, d)`, which returns false to end the pass.
+template <typename Tested, typename OthersOf, typename PlaceFound>
+bool WalkHouses(EngineState& s, const int* houseList, Tested tested, OthersOf othersOf, PlaceFound place) {
+    const Geometry& g = s.g();
+    HousePresence houses;
+    HouseWalk walk;
+    for (int i = 0; i < g.n; ++i) {
+        const int house = houseList[i];
+        walk.read(s, houses, house, tested, othersOf);
+        for (int d = 1; d <= g.n; ++d) {
+            if (houses.clearIfPlaced(s, house, d)) continue;
+            for (Mask at = walk.clearing[d]; at != 0; at &= at - 1) walk.clearAt(s, houses, LowestOf(at), d);
+            if (CountOf(walk.counting[d]) != 1) continue;
+            if (!place(walk.cell[LowestOf(walk.counting[d])], d)) return false;
+            houses.forget();
+            walk.read(s, houses, house, tested, othersOf);
+        }
+    }
+    return true;
+}
 
 // The row or column pass. For each symbol not yet in the line, the cells
 // that still hold it as a candidate are tested against their box, the
@@ -91,38 +135,18 @@ struct ScannedHouse {
 // by `place(cell, d)`, which returns false to end the pass.
 // Example: row 4 lacks 7 and every cell but 40 sees a 7 in its box or
 // column — 7 goes into 40, whatever else 40 could hold.
-// The line's places of d, read when the line starts, are a superset of the
-// cells that still hold d when they are tested, and each is tested live.
 template <typename PlaceFound>
 bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
     const Geometry& g = s.g();
-    const auto othersOf = [&](int k) {
-        return ScannedHouse::OtherHouses{g.boxHouseOf(k), rows ? g.colHouseOf(k) : g.rowHouseOf(k),
-                                         g.diagonalOf(k, s.sudokuX)};
-    };
-    HousePresence houses;
-    ScannedHouse scanned;
-    for (int line = 0; line < g.n; ++line) {
-        const int house = rows ? g.rowHouse(line) : g.colHouse(line);
-        scanned.read(s, house, othersOf);
-        SymbolPlaces places = PlacesIn(s, house);
-        for (int d = 1; d <= g.n; ++d) {
-            if (houses.clearIfPlaced(s, house, d)) continue;
-            int count = 0, found = -1;
-            for (Mask at = places.at[d] & scanned.open; at != 0; at &= at - 1) {
-                const int p = LowestOf(at);
-                if (!HasCandidate(s, scanned.cell[p], d) || !scanned.counts(s, houses, p, d)) continue;
-                ++count;
-                found = scanned.cell[p];
-            }
-            if (count != 1) continue;
-            if (!place(found, d)) return false;
-            houses.forget();
-            scanned.read(s, house, othersOf);
-            places = PlacesIn(s, house);
-        }
-    }
-    return true;
+    int lines[kMaxN];
+    for (int i = 0; i < g.n; ++i) lines[i] = rows ? g.rowHouse(i) : g.colHouse(i);
+    return WalkHouses(
+        s, lines, [&](int k) { return s.candidates[k]; },
+        [&](int k) {
+            return HouseWalk::OtherHouses{g.boxHouseOf(k), rows ? g.colHouseOf(k) : g.rowHouseOf(k),
+                                          g.diagonalOf(k, s.sudokuX)};
+        },
+        place);
 }
 
 // The box pass. Unlike the line passes, a cell counts whenever the placed
@@ -130,30 +154,14 @@ bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
 template <typename PlaceFound>
 bool BoxPassWith(EngineState& s, PlaceFound place) {
     const Geometry& g = s.g();
-    const auto othersOf = [&](int k) {
-        return ScannedHouse::OtherHouses{g.rowHouseOf(k), g.colHouseOf(k), g.diagonalOf(k, s.sudokuX)};
-    };
-    HousePresence houses;
-    ScannedHouse scanned;
-    for (int b = 0; b < g.n; ++b) {
-        const int box = g.boxHouse(b);
-        scanned.read(s, box, othersOf);
-        for (int d = 1; d <= g.n; ++d) {
-            if (houses.clearIfPlaced(s, box, d)) continue;
-            int count = 0, found = -1;
-            for (Mask left = scanned.open; left != 0; left &= left - 1) {
-                const int p = LowestOf(left);
-                if (!scanned.counts(s, houses, p, d)) continue;
-                ++count;
-                found = scanned.cell[p];
-            }
-            if (count != 1) continue;
-            if (!place(found, d)) return false;
-            houses.forget();
-            scanned.read(s, box, othersOf);
-        }
-    }
-    return true;
+    int boxes[kMaxN];
+    for (int b = 0; b < g.n; ++b) boxes[b] = g.boxHouse(b);
+    return WalkHouses(
+        s, boxes, [&](int) { return s.allSymbols(); },
+        [&](int k) {
+            return HouseWalk::OtherHouses{g.rowHouseOf(k), g.colHouseOf(k), g.diagonalOf(k, s.sudokuX)};
+        },
+        place);
 }
 
 }  // namespace gridmoor
