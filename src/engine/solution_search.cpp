@@ -35,23 +35,22 @@ std::string_view VerdictToken(Verdict verdict) {
 SolutionSearch::SolutionSearch(Kind kind, bool sudokuX)
     : geo_(GeometryOf(kind)),
       houseCount_(geo_.houseCount(sudokuX && (kind == Kind::Mini || kind == Kind::Classic))),
-      all_(((Mask{1} << geo_.n) - 1) << 1),
-      peers_(static_cast<std::size_t>(geo_.cells)),
-      housesOf_(static_cast<std::size_t>(geo_.cells)) {
-    for (int h = 0; h < houseCount_; ++h)
-        for (int i = 0; i < geo_.n; ++i) housesOf_[geo_.house[h][i]].push_back(static_cast<std::int16_t>(h));
-    for (int cell = 0; cell < geo_.cells; ++cell) {
-        std::vector<std::int16_t>& p = peers_[cell];
-        for (int h : housesOf_[cell])
-            for (int i = 0; i < geo_.n; ++i)
-                if (geo_.house[h][i] != cell) p.push_back(geo_.house[h][i]);
-        std::sort(p.begin(), p.end());
-        p.erase(std::unique(p.begin(), p.end()), p.end());
-    }
+      all_(((Mask{1} << geo_.n) - 1) << 1) {}
+
+// A cell's row, column and box, and each diagonal through it when the
+// diagonals are houses; returns how many.
+int SolutionSearch::HousesOf(int cell, int* houses) const {
+    int count = 0;
+    houses[count++] = geo_.rowHouseOf(cell);
+    houses[count++] = geo_.colHouseOf(cell);
+    houses[count++] = geo_.boxHouseOf(cell);
+    if (houseCount_ > geo_.mainDiagonal() && geo_.onMain(cell)) houses[count++] = geo_.mainDiagonal();
+    if (houseCount_ > geo_.antiDiagonal() && geo_.onAnti(cell)) houses[count++] = geo_.antiDiagonal();
+    return count;
 }
 
 bool SolutionSearch::Load(State& st, const SearchGrid& givens) {
-    singles_.clear();
+    singleCount_ = 0;
     st.cand.fill(0);
     st.placed.fill(0);
     st.value.fill(0);
@@ -70,13 +69,16 @@ bool SolutionSearch::Load(State& st, const SearchGrid& givens) {
 // Counts `gone`, symbols the open cell can no longer take, out of its
 // houses; false when one is left without a place.
 bool SolutionSearch::TakeFromHouses(State& st, int cell, Mask gone) {
+    int houses[5];
+    const int count = HousesOf(cell, houses);
     for (; gone != 0; gone &= gone - 1) {
         const int d = std::countr_zero(gone);
-        for (int h : housesOf_[cell]) {
+        for (int i = 0; i < count; ++i) {
+            const int h = houses[i];
             if (st.placed[h] & (Mask{1} << d)) continue;
             const int places = --st.open[h][d];
             if (places == 0) return false;
-            if (places == 1) singles_.push_back({h, d});
+            if (places == 1) Found(h, d);
         }
     }
     return true;
@@ -88,7 +90,7 @@ bool SolutionSearch::Remove(State& st, int cell, Mask symbols) {
     if (gone == 0) return true;
     const Mask m = st.cand[cell] &= ~gone;
     if (m == 0 || !TakeFromHouses(st, cell, gone)) return false;
-    if ((m & (m - 1)) == 0) singles_.push_back({-1, cell});
+    if ((m & (m - 1)) == 0) Found(-1, cell);
     return true;
 }
 
@@ -99,19 +101,22 @@ bool SolutionSearch::Assign(State& st, int cell, int d) {
     st.value[cell] = static_cast<std::int16_t>(d);
     st.cand[cell] = 0;
     ++st.filled;
-    for (int h : housesOf_[cell]) st.placed[h] |= bit;
+    int houses[5];
+    const int count = HousesOf(cell, houses);
+    for (int i = 0; i < count; ++i) st.placed[houses[i]] |= bit;
     if (!TakeFromHouses(st, cell, others)) return false;
-    for (int p : peers_[cell])
-        if (!Remove(st, p, bit)) return false;
+    // A peer met twice (in the row and the box) has lost d the first time.
+    for (int i = 0; i < count; ++i)
+        for (int j = 0; j < geo_.n; ++j)
+            if (!Remove(st, geo_.house[houses[i]][j], bit)) return false;
     return true;
 }
 
 // Takes the singles found until none is left.
 bool SolutionSearch::Propagate(State& st) {
     bool ok = true;
-    while (ok && !singles_.empty()) {
-        const Single single = singles_.back();
-        singles_.pop_back();
+    while (ok && singleCount_ > 0) {
+        const Single single = singles_[--singleCount_];
         if (single.house < 0) {
             const int cell = single.what;
             if (st.value[cell] == 0) ok = Assign(st, cell, std::countr_zero(st.cand[cell]));
@@ -127,7 +132,7 @@ bool SolutionSearch::Propagate(State& st) {
             }
         }
     }
-    singles_.clear();
+    singleCount_ = 0;
     return ok;
 }
 
@@ -156,7 +161,7 @@ void SolutionSearch::Search(State& st) {
         if (Assign(next, best, order[i]))
             Search(next);
         else
-            singles_.clear();
+            singleCount_ = 0;
     }
 }
 

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <random>
 #include <string_view>
-#include <vector>
 
 #include "engine/engine_state.h"
 #include "model/geometry.h"
@@ -74,10 +73,15 @@ private:
     // A single found while placing: a cell left with one candidate
     // (house < 0), or a symbol left with one cell in a house.
     struct Single {
-        int house;
-        int what;  // the cell, or the symbol
+        std::int16_t house;
+        std::int16_t what;  // the cell, or the symbol
     };
+    // A cell becomes single once, a symbol in a house once: the most that
+    // can be waiting at a time.
+    static constexpr int kMaxSingles = kMaxCells + kMaxHouses * kMaxN;
 
+    int HousesOf(int cell, int* houses) const;
+    void Found(int house, int what) { singles_[singleCount_++] = {static_cast<std::int16_t>(house), static_cast<std::int16_t>(what)}; }
     bool Load(State& st, const SearchGrid& givens);
     bool TakeFromHouses(State& st, int cell, Mask gone);
     bool Remove(State& st, int cell, Mask symbols);
@@ -88,9 +92,8 @@ private:
     const Geometry& geo_;
     int houseCount_;
     Mask all_;
-    std::vector<std::vector<std::int16_t>> peers_;   // per cell, every other cell of its houses
-    std::vector<std::vector<std::int16_t>> housesOf_;
-    std::vector<Single> singles_;  // found and not yet taken
+    std::array<Single, kMaxSingles> singles_;  // found and not yet taken
+    int singleCount_ = 0;
 
     int limit_ = 2;
     int found_ = 0;
