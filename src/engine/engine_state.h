@@ -10,18 +10,14 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
+#include "engine/grid_places.h"
+#include "engine/mask.h"
 #include "model/geometry.h"
 
 namespace gridmoor {
 
-using Mask = std::uint32_t;
-inline constexpr Mask Bit(int d) { return Mask{1} << d; }
-inline int CountOf(Mask m) { return std::popcount(m); }
-inline int LowestOf(Mask m) { return std::countr_zero(m); }
-inline int HighestOf(Mask m) { return 31 - std::countl_zero(m); }
 
 struct EngineState {
     const Geometry* geo = nullptr;
@@ -39,6 +35,10 @@ struct EngineState {
     bool consistentFlag = true;
 
     std::array<Mask, kMaxHouses> placed{};
+
+    // Derived from the candidates for the techniques that read many
+    // houses' places; brought up to date when one of them starts.
+    GridPlaces housePlaces;
 
     const Geometry& g() const { return *geo; }
     Mask allSymbols() const { return ((Mask{1} << geo->n) - 1) << 1; }

@@ -3,83 +3,64 @@
 
 #include <algorithm>
 
+#include "engine/engine_state.h"
+
 namespace gridmoor {
 
-namespace {
-
-// The houses of a cell with its position in each: row, column, box, and
-// under Sudoku X each diagonal it lies on (the centre lies on both).
-struct CellHouses {
-    int count = 0;
-    int house[5];
-    Mask position[5];
-};
-
-CellHouses HousesOf(const Geometry& g, int cell, bool diagonals) {
-    CellHouses h;
-    const auto add = [&](int house, int position) {
-        h.house[h.count] = house;
-        h.position[h.count++] = Mask{1} << position;
-    };
-    for (int house : {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell)}) add(house, PositionIn(g, house, cell));
-    if (diagonals && g.onMain(cell)) add(g.mainDiagonal(), g.rowOf[cell]);
-    if (diagonals && g.onAnti(cell)) add(g.antiDiagonal(), g.rowOf[cell]);
-    return h;
+// A state's kind and Sudoku X flag are set when it is made, but a table
+// copied along or a state reused is started afresh if they differ.
+void GridPlaces::catchUp(const EngineState& s) {
+    if (geo_ != s.geo || diagonals_ != s.sudokuX) {
+        geo_ = s.geo;
+        diagonals_ = s.sudokuX;
+        std::fill_n(&at_[0][0], kMaxHouses * (kMaxN + 1), Mask{0});
+        std::fill_n(seen_, kMaxCells, Mask{0});
+    }
+    for (int cell = 0; cell < geo_->cells; ++cell)
+        if (seen_[cell] != s.candidates[cell]) move(cell, s.candidates[cell]);
 }
 
-}  // namespace
+// The cell's candidates become `now` in the table: its place is taken out
+// of every house for the symbols it lost and put in for those it gained.
+void GridPlaces::move(int cell, Mask now) {
+    const Geometry& g = *geo_;
+    const Mask gone = seen_[cell] & ~now, gained = now & ~seen_[cell];
+    seen_[cell] = now;
+    const auto shift = [&](int house, int position) {
+        const Mask bit = Mask{1} << position;
+        for (Mask m = gone; m != 0; m &= m - 1) at_[house][LowestOf(m)] &= ~bit;
+        for (Mask m = gained; m != 0; m &= m - 1) at_[house][LowestOf(m)] |= bit;
+    };
+    shift(g.rowHouseOf(cell), g.colOf[cell]);
+    shift(g.colHouseOf(cell), g.rowOf[cell]);
+    shift(g.boxHouseOf(cell), BoxPositionOf(g, cell));
+    if (diagonals_ && g.onMain(cell)) shift(g.mainDiagonal(), g.rowOf[cell]);
+    if (diagonals_ && g.onAnti(cell)) shift(g.antiDiagonal(), g.rowOf[cell]);
+}
 
-// Walks the cells box by box, so that each cell's position in its box is
-// its place in the walk.
-GridPlaces::GridPlaces(const EngineState& s) : g_(s.g()), diagonals_(s.sudokuX) {
-    for (int h = 0; h < g_.houseCount(diagonals_); ++h) std::fill_n(at_[h], g_.n + 1, Mask{0});
-    for (int b = 0; b < g_.n; ++b) {
-        Mask* box = at_[g_.boxHouse(b)];
-        for (int p = 0; p < g_.n; ++p) {
-            const int cell = g_.house[g_.boxHouse(b)][p];
-            Mask m = s.candidates[cell];
-            if (m == 0) continue;
-            const int r = g_.rowOf[cell], c = g_.colOf[cell];
-            Mask* row = at_[g_.rowHouse(r)];
-            Mask* col = at_[g_.colHouse(c)];
-            for (; m != 0; m &= m - 1) {
-                const int d = LowestOf(m);
-                row[d] |= Mask{1} << c;
-                col[d] |= Mask{1} << r;
-                box[d] |= Mask{1} << p;
-            }
-            const auto addToDiagonal = [&](int diagonal) {
-                for (Mask left = s.candidates[cell]; left != 0; left &= left - 1)
-                    at_[diagonal][LowestOf(left)] |= Mask{1} << r;
-            };
-            if (diagonals_ && g_.onMain(cell)) addToDiagonal(g_.mainDiagonal());
-            if (diagonals_ && g_.onAnti(cell)) addToDiagonal(g_.antiDiagonal());
-        }
-    }
+GridPlaces& PlacesOf(EngineState& s) {
+    s.housePlaces.catchUp(s);
+    return s.housePlaces;
 }
 
 bool GridPlaces::clear(EngineState& s, int cell, Mask symbols) {
     const Mask gone = s.candidates[cell] & symbols;
     if (gone == 0) return false;
     s.candidates[cell] &= ~gone;
-    const CellHouses h = HousesOf(g_, cell, diagonals_);
-    for (Mask left = gone; left != 0; left &= left - 1) {
-        const int d = LowestOf(left);
-        for (int i = 0; i < h.count; ++i) at_[h.house[i]][d] &= ~h.position[i];
-    }
+    move(cell, s.candidates[cell]);
     return true;
 }
 
 bool GridPlaces::clearAt(EngineState& s, int house, Mask positions, int d) {
     bool cleared = false;
     for (Mask left = positions & at_[house][d]; left != 0; left &= left - 1)
-        cleared = clear(s, g_.house[house][LowestOf(left)], Bit(d)) || cleared;
+        cleared = clear(s, geo_->house[house][LowestOf(left)], Bit(d)) || cleared;
     return cleared;
 }
 
 bool GridPlaces::clearAllBut(EngineState& s, int house, int d, const int* keep, int count) {
     Mask kept = 0;
-    for (int i = 0; i < count; ++i) kept |= Mask{1} << PositionIn(g_, house, keep[i]);
+    for (int i = 0; i < count; ++i) kept |= Mask{1} << PositionIn(*geo_, house, keep[i]);
     return clearAt(s, house, ~kept, d);
 }
 

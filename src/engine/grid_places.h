@@ -2,20 +2,23 @@
 // Where every symbol can still go in every house, for techniques that ask
 // that of many houses in a row. Bit p of at(h, d) is set when the cell at
 // position p of house h's walking order has candidate d (filled cells
-// included, as the candidates stand). The table is taken from the
-// candidates once; a technique that clears only through it keeps it true,
-// and so reads places without walking the cells again. Anything else
-// written to the candidates meanwhile leaves it stale.
+// included, as the candidates stand).
+//
+// Each state keeps one table. A technique that reads it first brings it up
+// to date with PlacesOf, which walks the cells and corrects only those
+// whose candidates changed since the table last saw them, by whatever
+// means; clearing through the table keeps it true as the technique goes.
 #pragma once
 
-#include "engine/engine_state.h"
+#include "engine/mask.h"
+#include "model/geometry.h"
 
 namespace gridmoor {
 
+struct EngineState;
+
 class GridPlaces {
 public:
-    explicit GridPlaces(const EngineState& s);
-
     Mask at(int house, int d) const { return at_[house][d]; }
 
     // Takes `symbols` out of the cell's candidates; says whether it held any.
@@ -28,10 +31,18 @@ public:
     bool clearAllBut(EngineState& s, int house, int d, const int* keep, int count);
 
 private:
-    const Geometry& g_;
-    bool diagonals_;
-    Mask at_[kMaxHouses][kMaxN + 1];
+    friend GridPlaces& PlacesOf(EngineState& s);
+    void catchUp(const EngineState& s);
+    void move(int cell, Mask now);
+
+    const Geometry* geo_ = nullptr;
+    bool diagonals_ = false;
+    Mask at_[kMaxHouses][kMaxN + 1] = {};
+    Mask seen_[kMaxCells] = {};  // each cell's candidates as the table has them
 };
+
+// The state's table, up to date with its candidates.
+GridPlaces& PlacesOf(EngineState& s);
 
 // The position of a cell in the reading order of its box.
 inline int BoxPositionOf(const Geometry& g, int cell) {

@@ -65,7 +65,7 @@ bool LineToBox(EngineState& s, GridPlaces& places, int line, int largest) {
 // 72, 74. The first qualifying pair of boxes decides, equal or not.
 void BoxPairColumnReduction(EngineState& s) {
     const Geometry& g = s.g();
-    GridPlaces places(s);
+    GridPlaces& places = PlacesOf(s);
     const int stacks = g.n / g.boxCols;
     for (int stack = 0; stack < stacks; ++stack) {
         const int top = stack, middle = stack + stacks, bottom = stack + 2 * stacks;
@@ -89,7 +89,7 @@ void BoxPairColumnReduction(EngineState& s) {
 // rest of column 1.
 void LockedCandidates(EngineState& s) {
     const Geometry& g = s.g();
-    GridPlaces places(s);
+    GridPlaces& places = PlacesOf(s);
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
         for (int d = 1; d <= g.n; ++d) {

@@ -3,8 +3,8 @@
 // form of their own, each run twice per call on the candidates left by the
 // fish. Neither looks at diagonals.
 //
-// Both only clear, and clear through one GridPlaces table taken when the
-// call starts, so every house's places are read from it as they stand.
+// Both only clear, and clear through the state's GridPlaces table, so
+// every house's places are read from it as they stand.
 #include "engine/house_cells.h"
 #include "engine/techniques.h"
 
@@ -118,7 +118,7 @@ void Twice(Round round) {
 // 46, 47.
 void LockedRepeat(EngineState& s, const LockedRules& rules) {
     const Geometry& g = s.g();
-    GridPlaces places(s);
+    GridPlaces& places = PlacesOf(s);
     Twice([&] {
         bool cleared = false;
         for (int r = 0; r < g.n; ++r) cleared = LineToBox(s, places, g.rowHouse(r), rules.largest) || cleared;
@@ -138,7 +138,7 @@ void LockedPairs(EngineState& s) { LockedRepeat(s, kMiniLockedPairs); }
 // 41 and 68: those cells keep just {1, 6, 8}.
 void HiddenPairsTriplesRounds(EngineState& s) {
     const Geometry& g = s.g();
-    GridPlaces places(s);
+    GridPlaces& places = PlacesOf(s);
     Twice([&] {
         bool cleared = false;
         for (int r = 0; r < g.n; ++r) cleared = HiddenPairsTriplesIn(s, places, g.rowHouse(r), true) || cleared;

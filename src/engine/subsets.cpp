@@ -107,7 +107,7 @@ void NakedSubsetsXL(EngineState& s) {
 }
 
 void HiddenSubsets(EngineState& s) {
-    GridPlaces places(s);
+    GridPlaces& places = PlacesOf(s);
     for (int h = 0; h < HouseCountFor(s); ++h) HiddenSubsetsIn(s, places, h, 4);
 }
 
