@@ -27,30 +27,40 @@ struct Members {
 // index order, that qualifies: each member has 2 … size entries, at least
 // one has exactly `size`, and together they spread over exactly `size`.
 // A partial pick that already spreads wider is not followed further: the
-// spread only grows, so none of its completions could qualify.
+// spread only grows, so none of its completions could qualify. The picks
+// grow one member at a time; `untried[depth]` holds the members not yet
+// tried at each depth, all after the one picked below it.
 template <typename Visit>
-void ForEachQualifying(const Members& all, int size, Visit visit) {
-    Members m;  // those with at most `size` entries, in the same order
-    for (int i = 0; i < all.count; ++i)
-        if (all.entries[i] <= size) {
-            m.item[m.count] = all.item[i];
-            m.entries[m.count] = all.entries[i];
-            m.spread[m.count++] = all.spread[i];
-        }
+void ForEachQualifying(const Members& m, int size, Visit visit) {
+    Mask fits = 0;  // the members with at most `size` entries, by index
+    for (int i = 0; i < m.count; ++i)
+        if (m.entries[i] <= size) fits |= Mask{1} << i;
+    if (CountOf(fits) < size) return;
     int pick[4];
-    const auto extend = [&](auto&& self, int from, int depth, Mask together, bool oneFull) -> void {
-        if (depth == size) {
-            if (oneFull && CountOf(together) == size) visit(pick, together);
-            return;
+    Mask untried[4], together[5] = {};
+    bool oneFull[5] = {};
+    int depth = 0;
+    untried[0] = fits;
+    while (depth >= 0) {
+        if (CountOf(untried[depth]) < size - depth) {  // too few left to finish a pick
+            --depth;
+            continue;
         }
-        for (int i = from; i <= m.count - (size - depth); ++i) {
-            const Mask wider = together | m.spread[i];
-            if (CountOf(wider) > size) continue;
-            pick[depth] = m.item[i];
-            self(self, i + 1, depth + 1, wider, oneFull || m.entries[i] == size);
+        const int i = LowestOf(untried[depth]);
+        untried[depth] &= untried[depth] - 1;
+        const Mask wider = together[depth] | m.spread[i];
+        if (CountOf(wider) > size) continue;
+        pick[depth] = m.item[i];
+        const bool full = oneFull[depth] || m.entries[i] == size;
+        if (depth + 1 == size) {
+            if (full && CountOf(wider) == size) visit(pick, wider);
+            continue;
         }
-    };
-    extend(extend, 0, 0, 0, false);
+        ++depth;
+        together[depth] = wider;
+        oneFull[depth] = full;
+        untried[depth] = untried[depth - 1];
+    }
 }
 
 // Naked subsets in one house. Example: row 0 with cells 3 and 7 both
