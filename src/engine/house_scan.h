@@ -64,9 +64,10 @@ struct HouseWalk {
     using OtherHouses = std::array<int, 3>;
 
     int cell[kMaxN];
-    OtherHouses others[kMaxN];
-    Mask counting[kMaxN + 1];  // positions
-    Mask clearing[kMaxN + 1];  // positions
+    OtherHouses others[kMaxN];  // read only where a cell is blocked
+    Mask counting[kMaxN + 1];   // positions
+    Mask clearing[kMaxN + 1];   // positions, for the symbols of `cleared`
+    Mask cleared = 0;
 
     // `tested(cell)`: the symbols a cell is tested for (its candidates in a
     // line pass, every symbol in the box pass); `othersOf(cell)`: the houses
@@ -74,22 +75,30 @@ struct HouseWalk {
     template <typename Tested, typename OthersOf>
     void read(const EngineState& s, HousePresence& houses, int house, Tested tested, OthersOf othersOf) {
         const Geometry& g = s.g();
+        const Mask missing = s.allSymbols() & ~s.placed[house];
         std::fill_n(counting, g.n + 1, Mask{0});
-        std::fill_n(clearing, g.n + 1, Mask{0});
+        cleared = 0;
         for (int p = 0; p < g.n; ++p) {
-            cell[p] = g.house[house][p];
-            if (s.gridValues[cell[p]] != 0) continue;
-            others[p] = othersOf(cell[p]);
-            const Mask symbols = tested(cell[p]) & s.allSymbols() & ~s.placed[house];
-            Mask blocked = 0, mayClear = 0;
-            for (int h : others[p]) {
-                if (h == kNoHouse) continue;
-                const Mask first = s.placed[h] & ~blocked;
-                if (symbols & first) mayClear |= first & houses.of(s, h);
-                blocked |= s.placed[h];
-            }
+            const int k = cell[p] = g.house[house][p];
+            if (s.gridValues[k] != 0) continue;
+            const OtherHouses o = othersOf(k);
+            const Mask symbols = tested(k) & missing;
+            const Mask blocked = PlacedIn(s, o[0]) | PlacedIn(s, o[1]) | PlacedIn(s, o[2]);
             Add(counting, symbols & ~blocked, p);
-            Add(clearing, symbols & mayClear, p);
+            if ((symbols & blocked) == 0) continue;
+            // A cell a placed symbol blocks: the first of its houses holding
+            // the symbol loses it, if any cell there may still hold it.
+            others[p] = o;
+            Mask seen = 0, mayClear = 0;
+            for (int h : o) {
+                const Mask first = PlacedIn(s, h) & ~seen;
+                if (symbols & first) mayClear |= first & houses.of(s, h);
+                seen |= first;
+            }
+            const Mask clear = symbols & mayClear;
+            for (Mask m = clear & ~cleared; m != 0; m &= m - 1) clearing[LowestOf(m)] = 0;
+            Add(clearing, clear, p);
+            cleared |= clear;
         }
     }
 
@@ -100,6 +109,7 @@ struct HouseWalk {
     }
 
 private:
+    static Mask PlacedIn(const EngineState& s, int house) { return house == kNoHouse ? 0 : s.placed[house]; }
     static void Add(Mask* at, Mask symbols, int p) {
         for (; symbols != 0; symbols &= symbols - 1) at[LowestOf(symbols)] |= Mask{1} << p;
     }
@@ -119,7 +129,8 @@ bool WalkHouses(EngineState& s, const int* houseList, Tested tested, OthersOf ot
         walk.read(s, houses, house, tested, othersOf);
         for (int d = 1; d <= g.n; ++d) {
             if (houses.clearIfPlaced(s, house, d)) continue;
-            for (Mask at = walk.clearing[d]; at != 0; at &= at - 1) walk.clearAt(s, houses, LowestOf(at), d);
+            if (walk.cleared & Bit(d))
+                for (Mask at = walk.clearing[d]; at != 0; at &= at - 1) walk.clearAt(s, houses, LowestOf(at), d);
             if (CountOf(walk.counting[d]) != 1) continue;
             if (!place(walk.cell[LowestOf(walk.counting[d])], d)) return false;
             houses.forget();
