@@ -35,20 +35,18 @@ void LinePass(EngineState& s, bool rows) {
 // on that diagonal, come down to one.
 void DiagonalPass(EngineState& s, int diagonal) {
     const Geometry& g = s.g();
-    HousePresence houses;
     for (int i = 0; i < g.n; ++i) {
+        GridPlaces& places = PlacesOf(s);
         const int cell = g.house[diagonal][i];
         int count = 0, symbol = 0;
         for (int d = 1; d <= g.n; ++d) {
-            if (houses.clearIfPlaced(s, diagonal, d)) continue;
+            if (ClearIfPlaced(s, places, diagonal, d)) continue;
             if (HasCandidate(s, cell, d)) {
                 ++count;
                 symbol = d;
             }
         }
-        if (count != 1) continue;
-        PlaceAndClearAll(s, cell, symbol);
-        houses.forget();
+        if (count == 1) PlaceAndClearAll(s, cell, symbol);
     }
 }
 
