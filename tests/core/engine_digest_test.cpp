@@ -113,6 +113,10 @@ struct TechniqueSet {
     int states;
     std::vector<Technique> techniques;
     const char* digest;
+    // The hint order still holds a longer earlier run past the last step:
+    // a trial's rollback clears the entries its placements wrote, so what
+    // is left over depends on how far every trial went.
+    bool leftovers = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const TechniqueSet& set) { return out << set.name; }
@@ -178,23 +182,20 @@ EngineState MidSolveState(const TechniqueSet& set, std::uint64_t seed) {
     return s;
 }
 
-std::string FullStateText(const EngineState& s) {
-    std::string text = testing::StateText(s) + '\t';
-    for (int i = 1; i <= s.g().cells; ++i) text += std::to_string(s.solveOrder[i]) + ',';
-    return text;
-}
-
 class TechniqueDigest : public ::testing::TestWithParam<TechniqueSet> {};
 
 TEST_P(TechniqueDigest, EachTechniqueClearsAndPlacesAsRecorded) {
     const TechniqueSet& set = GetParam();
     Digest digest;
     for (int i = 0; i < set.states; ++i) {
-        const EngineState start = MidSolveState(set, set.seedBase + static_cast<std::uint64_t>(i));
+        EngineState start = MidSolveState(set, set.seedBase + static_cast<std::uint64_t>(i));
+        if (set.leftovers)
+            for (int entry = start.stepCount + 1; entry <= start.g().cells; ++entry)
+                start.solveOrder[entry] = static_cast<std::int16_t>(entry * 7 % start.g().cells);
         for (Technique technique : set.techniques) {
             EngineState s = start;
             technique(s);
-            digest.addLine(FullStateText(s));
+            digest.addLine(testing::FullStateText(s));
         }
     }
     EXPECT_EQ(digest.hex(), set.digest);
@@ -228,7 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
         TechniqueSet{"xl", Kind::XL, false, 110, 9000, 20,
                      {HouseScan, NakedSingles, NakedSubsetsXL, TwoWayChain, LockedCandidatesRepeatLarge,
                       HiddenPairsTriplesRepeat, TrivalueTrialXL, BivalueTrialXL},
-                     "3b9166b24a8bb6b3"}),
+                     "3b9166b24a8bb6b3"},
+        // A state where the deepest trial is one that can only matter by
+        // completing the grid.
+        TechniqueSet{"xl_leftovers", Kind::XL, false, 60, 9078, 1, {TrivalueTrialXL, BivalueTrialXL},
+                     "e93eefd83e57e663", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,4 +56,11 @@ inline std::string StateText(const EngineState& s) {
     return text;
 }
 
+// The same with every hint-order entry, those past the last step included.
+inline std::string FullStateText(const EngineState& s) {
+    std::string text = StateText(s) + '\t';
+    for (int i = 1; i <= s.g().cells; ++i) text += std::to_string(s.solveOrder[i]) + ',';
+    return text;
+}
+
 }  // namespace gridmoor::testing
