@@ -16,8 +16,17 @@ void GridPlaces::catchUp(const EngineState& s) {
         std::fill_n(&at_[0][0], kMaxHouses * (kMaxN + 1), Mask{0});
         std::fill_n(seen_, kMaxCells, Mask{0});
     }
-    for (int cell = 0; cell < geo_->cells; ++cell)
-        if (seen_[cell] != s.candidates[cell]) move(cell, s.candidates[cell]);
+    // Mostly nothing has changed: cells are compared eight at a time and
+    // only a block with a difference is walked (the arrays run past the
+    // grid's last cell; only the grid's cells are walked).
+    constexpr int kBlock = 8;
+    for (int first = 0; first < geo_->cells; first += kBlock) {
+        Mask differs = 0;
+        for (int i = 0; i < kBlock; ++i) differs |= seen_[first + i] ^ s.candidates[first + i];
+        if (differs == 0) continue;
+        for (int cell = first; cell < std::min(first + kBlock, geo_->cells); ++cell)
+            if (seen_[cell] != s.candidates[cell]) move(cell, s.candidates[cell]);
+    }
 }
 
 // The cell's candidates become `now` in the table: its place is taken out

@@ -46,7 +46,8 @@ GridPlaces& PlacesOf(EngineState& s);
 
 // The position of a cell in the reading order of its box.
 inline int BoxPositionOf(const Geometry& g, int cell) {
-    return g.rowOf[cell] % g.boxRows * g.boxCols + g.colOf[cell] % g.boxCols;
+    const int first = g.boxFirstCell[g.boxOf[cell]];
+    return (g.rowOf[cell] - g.rowOf[first]) * g.boxCols + g.colOf[cell] - g.colOf[first];
 }
 
 // The position of a cell in the walking order of a house that holds it: a
