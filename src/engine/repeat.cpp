@@ -88,7 +88,8 @@ bool HiddenPairsTriplesIn(EngineState& s, GridPlaces& places, int house, bool tr
             cleared = places.clear(s, g.house[house][LowestOf(positions)], ~keep) || cleared;
         live.read(places, house, n);
     };
-    for (int d = 1; d <= n; ++d) {
+    // Only a symbol with two or three places can start a pair or a triple.
+    for (int d = NextAbove(live.twoOrThree, 0); d != 0; d = NextAbove(live.twoOrThree, d)) {
         if (d < n && (live.two & Bit(d)))
             for (int e = NextAbove(live.two, d); e != 0; e = NextAbove(live.two, e))
                 if (at[e] == at[d]) keepOnly(at[d], Bit(d) | Bit(e));
