@@ -38,7 +38,7 @@ struct EngineState {
 
     // Derived from the candidates for the techniques that read many
     // houses' places; brought up to date when one of them starts.
-    GridPlaces housePlaces;
+    PlacesCache housePlaces;
 
     const Geometry& g() const { return *geo; }
     Mask allSymbols() const { return ((Mask{1} << geo->n) - 1) << 1; }

@@ -13,7 +13,7 @@ void GridPlaces::catchUp(const EngineState& s) {
     if (geo_ != s.geo || diagonals_ != s.sudokuX) {
         geo_ = s.geo;
         diagonals_ = s.sudokuX;
-        std::fill_n(&at_[0][0], kMaxHouses * (kMaxN + 1), Mask{0});
+        std::fill_n(&at_[0][0], kMaxHouses * (kMaxN + 1), std::uint16_t{0});
         std::fill_n(seen_, kMaxCells, Mask{0});
     }
     // Mostly nothing has changed: cells are compared eight at a time and
@@ -36,8 +36,8 @@ void GridPlaces::move(int cell, Mask now) {
     const Mask gone = seen_[cell] & ~now, gained = now & ~seen_[cell];
     seen_[cell] = now;
     const auto shift = [&](int house, int position) {
-        const Mask bit = Mask{1} << position;
-        for (Mask m = gone; m != 0; m &= m - 1) at_[house][LowestOf(m)] &= ~bit;
+        const auto bit = static_cast<std::uint16_t>(1u << position);
+        for (Mask m = gone; m != 0; m &= m - 1) at_[house][LowestOf(m)] &= static_cast<std::uint16_t>(~bit);
         for (Mask m = gained; m != 0; m &= m - 1) at_[house][LowestOf(m)] |= bit;
     };
     shift(g.rowHouseOf(cell), g.colOf[cell]);
@@ -48,8 +48,10 @@ void GridPlaces::move(int cell, Mask now) {
 }
 
 GridPlaces& PlacesOf(EngineState& s) {
-    s.housePlaces.catchUp(s);
-    return s.housePlaces;
+    std::unique_ptr<GridPlaces>& table = s.housePlaces.table_;
+    if (!table) table = std::make_unique<GridPlaces>();
+    table->catchUp(s);
+    return *table;
 }
 
 bool GridPlaces::clear(EngineState& s, int cell, Mask symbols) {

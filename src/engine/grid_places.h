@@ -10,6 +10,9 @@
 // means; clearing through the table keeps it true as the technique goes.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+
 #include "engine/mask.h"
 #include "model/geometry.h"
 
@@ -37,8 +40,26 @@ private:
 
     const Geometry* geo_ = nullptr;
     bool diagonals_ = false;
-    Mask at_[kMaxHouses][kMaxN + 1] = {};
+    // Positions fit 16 bits: a house has at most 16 cells.
+    std::uint16_t at_[kMaxHouses][kMaxN + 1] = {};
     Mask seen_[kMaxCells] = {};  // each cell's candidates as the table has them
+};
+
+// A state's table, made when first asked for (most runs on the small
+// grids never ask). It is derived from the candidates and catches up with
+// whatever they are, so a copied state starts without one and an assigned
+// state keeps its own.
+class PlacesCache {
+public:
+    PlacesCache() = default;
+    PlacesCache(const PlacesCache&) {}
+    PlacesCache& operator=(const PlacesCache&) { return *this; }
+    PlacesCache(PlacesCache&&) = default;
+    PlacesCache& operator=(PlacesCache&&) = default;
+
+private:
+    friend GridPlaces& PlacesOf(EngineState& s);
+    std::unique_ptr<GridPlaces> table_;
 };
 
 // The state's table, up to date with its candidates.

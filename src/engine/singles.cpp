@@ -27,7 +27,7 @@ void LinePass(EngineState& s, bool rows) {
     LinePassWith(s, rows, [&](int found, int d) {
         const int cross = rows ? g.colHouseOf(found) : g.rowHouseOf(found);
         PlaceAndClear(s, found, d, {cross, g.boxHouseOf(found), g.diagonalOf(found, s.sudokuX)});
-        return true;
+        return Placed::PlainlyFilled;
     });
 }
 
@@ -35,18 +35,20 @@ void LinePass(EngineState& s, bool rows) {
 // on that diagonal, come down to one.
 void DiagonalPass(EngineState& s, int diagonal) {
     const Geometry& g = s.g();
+    HousePresence houses;
     for (int i = 0; i < g.n; ++i) {
-        GridPlaces& places = PlacesOf(s);
         const int cell = g.house[diagonal][i];
         int count = 0, symbol = 0;
         for (int d = 1; d <= g.n; ++d) {
-            if (ClearIfPlaced(s, places, diagonal, d)) continue;
+            if (houses.clearIfPlaced(s, diagonal, d)) continue;
             if (HasCandidate(s, cell, d)) {
                 ++count;
                 symbol = d;
             }
         }
-        if (count == 1) PlaceAndClearAll(s, cell, symbol);
+        if (count != 1) continue;
+        PlaceAndClearAll(s, cell, symbol);
+        houses.forget();
     }
 }
 
@@ -58,7 +60,7 @@ void HouseScanColumns(EngineState& s) { LinePass(s, false); }
 void HouseScanBoxes(EngineState& s) {
     BoxPassWith(s, [&](int found, int d) {
         PlaceAndClearAll(s, found, d);
-        return true;
+        return Placed::PlainlyFilled;
     });
 }
 
