@@ -21,8 +21,12 @@ std::string PuzzleAsText(Kind kind, std::span<const std::int16_t> values, std::s
     return text;
 }
 
+// The engine lowers a cage's working total as it places digits; the puzzle
+// keeps the totals its cages were built with.
 std::string KillerPuzzleAsText(const ShapeCodes& shapes, const CageTable& cages) {
-    return EncodeShapeString(shapes) + '\t' + FormatTotalsList(cages);
+    std::string text = EncodeShapeString(shapes) + '\t';
+    for (int number = 1; number <= cages.cageCount; ++number) text += std::to_string(cages.asBuilt[number].total) + ',';
+    return text;
 }
 
 PastedPuzzle ReadPastedPuzzle(std::string_view text, Kind kind) {

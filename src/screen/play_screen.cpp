@@ -249,6 +249,12 @@ void PlayScreen::CreateActions() {
                       [this] { CopyPicture(PrintChoice::Puzzle); });
     copySolution_ = add(puzzle, QStringLiteral("Copy Solution"), QKeySequence(Qt::CTRL | Qt::Key_D),
                         [this] { CopyPicture(PrintChoice::Solution); });
+    puzzle->addSeparator();
+    copyAsText_ = add(puzzle, QStringLiteral("Copy Puzzle as Text"), {}, [this] { CopyPuzzleAsText(); });
+    // Like "New", always offered; it waits only for a puzzle being made.
+    add(puzzle, QStringLiteral("Paste Puzzle"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V), [this] { PastePuzzle(); });
+    // Whether a puzzle is there to copy changes without the menu being told.
+    connect(puzzle, &QMenu::aboutToShow, this, [this] { copyAsText_->setEnabled(HasPuzzleAsText()); });
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
     allowHints_ = add(help, QStringLiteral("Allow Hints"), {}, [this] { ToggleAllowHints(); });
@@ -380,12 +386,19 @@ bool PlayScreen::AskToSave(bool offerCancel, int leftNormal, int leftMaximised) 
     return true;
 }
 
-void PlayScreen::MakePuzzle() {
-    if (!makePuzzle_->isEnabled() || !makePuzzle_->isVisible()) return;
+// Before the grid is emptied for another puzzle: the puzzle's own timers
+// end, and unsaved work is offered for saving; false when the player
+// cancels.
+bool PlayScreen::MayLeavePuzzle() {
     checkTimer_.stop();
     if (Flashing()) StopFlash();
     const bool solvedLibraryGrid = GridFull() && state_.difficultyLevel != kBlankGrid;
-    if (!solvedLibraryGrid && UnsavedWork() && !AskToSave(true, 4800, 4680)) return;
+    return solvedLibraryGrid || !UnsavedWork() || AskToSave(true, 4800, 4680);
+}
+
+void PlayScreen::MakePuzzle() {
+    if (!makePuzzle_->isEnabled() || !makePuzzle_->isVisible()) return;
+    if (!MayLeavePuzzle()) return;
     if (rules_.makeDisablesNotepadFirst) notepadLabel_->setEnabled(false);
     updateNotepad_->setEnabled(false);
 
@@ -396,7 +409,12 @@ void PlayScreen::MakePuzzle() {
     options.PlaceAt(at.x(), at.y());
     if (!options.Ask()) return;
     if (rules_.makeDisablesCheckAfterOptions) checkButton_->setEnabled(false);
+    BeginPuzzle();
+}
 
+// The grid emptied for the next puzzle, which the library makes or the
+// player types in (on the Killer screen: draws), as DifficultyLevel says.
+void PlayScreen::BeginPuzzle() {
     puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
     ForgetRedo();
     pickedGiven_ = -1;

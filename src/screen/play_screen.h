@@ -29,6 +29,7 @@
 #include "killer/cage_entry.h"
 #include "killer/killer_state.h"
 #include "play/play_rules.h"
+#include "play/puzzle_as_text.h"
 #include "platform/key_preview.h"
 #include "model/library.h"
 #include "play/undo_list.h"
@@ -104,6 +105,8 @@ public:
     void Open();
     void Print();
     void CopyPicture(PrintChoice choice);
+    void CopyPuzzleAsText();
+    void PastePuzzle();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -117,6 +120,8 @@ private:
 
     // The flow of a new puzzle.
     void StartUp();
+    bool MayLeavePuzzle();
+    void BeginPuzzle();
     void OnMakeDelay();
     void EndMaking();
     void TakeLibraryPuzzle();
@@ -187,11 +192,19 @@ private:
 
     // Files, printing and pictures.
     FileQuestion FileQuestionFor(bool saving);
-    void ShowFileMessage(const QString& message);
+    // A warning in a box of its own (`name`), titled as the window.
+    void ShowMessage(const char* name, const QString& message);
     PuzzleFile RecordToSave() const;
     void Restore(const PuzzleFile& file);
     void RecountSolveOrder();
     GridToDraw Drawing() const;
+
+    // Puzzles as text.
+    bool EnteringPuzzle() const;
+    bool HasPuzzleAsText() const;
+    bool ReadyForPaste(const std::string& problem);
+    void TypePastedGrid(const PastedPuzzle& pasted);
+    void DrawPastedLayout(const PastedKiller& pasted);
 
     // Blank-grid entry.
     QFrame* BuildQuestionPanel(const char* name, const char* buttonPrefix, const QString& text,
@@ -325,6 +338,7 @@ private:
     QAction* restart_ = nullptr;
     QAction* copyPuzzle_ = nullptr;
     QAction* copySolution_ = nullptr;
+    QAction* copyAsText_ = nullptr;
     QAction* allowHints_ = nullptr;
     QAction* allowNotepadUpdates_ = nullptr;
     QAction* clearNotepad_ = nullptr;

@@ -449,7 +449,7 @@ KillerPuzzleFile PlayScreen::KillerRecordToSave() const {
 void PlayScreen::OpenKiller(const QString& path) {
     const KillerPuzzleFileReading reading = LoadKillerPuzzleFile(path.toStdString());
     if (!reading.puzzle) {
-        ShowFileMessage(ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
+        ShowMessage("FileMessage", ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
         return;
     }
     puzzlePath_ = path;

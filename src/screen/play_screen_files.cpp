@@ -38,9 +38,9 @@ FileQuestion PlayScreen::FileQuestionFor(bool saving) {
             saving ? description : "Gridmoor" + description, "*" + extension};
 }
 
-void PlayScreen::ShowFileMessage(const QString& message) {
+void PlayScreen::ShowMessage(const char* name, const QString& message) {
     QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box.setObjectName("FileMessage");
+    box.setObjectName(name);
     box.exec();
 }
 
@@ -82,7 +82,7 @@ bool PlayScreen::Save() {
             rules_.drawsCages ? KillerPuzzleFileText(KillerRecordToSave()) : PuzzleFileText(RecordToSave());
         if (text.empty() || !SaveWholeFile(path, text)) {
             state_.puzzleFolder = previousFolder;
-            ShowFileMessage(ToQString(PuzzleFileMessage(PuzzleFileError::CannotSave, variant_.kindCode)));
+            ShowMessage("FileMessage", ToQString(PuzzleFileMessage(PuzzleFileError::CannotSave, variant_.kindCode)));
             return false;
         }
         puzzlePath_ = path;
@@ -100,7 +100,7 @@ void PlayScreen::Open() {
     if (rules_.drawsCages) return OpenKiller(path);
     const PuzzleFileReading reading = LoadPuzzleFile(path.toStdString(), variant_.kindCode);
     if (!reading.puzzle) {
-        ShowFileMessage(ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
+        ShowMessage("FileMessage", ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
         return;
     }
     puzzlePath_ = path;
@@ -195,7 +195,7 @@ void PlayScreen::Print() {
     if (program_.Printer().ShowPrinter(*this, printer)) {
         QPainter painter;
         if (!painter.begin(&printer)) {
-            ShowFileMessage(QStringLiteral("The page could not be printed."));
+            ShowMessage("FileMessage", QStringLiteral("The page could not be printed."));
         } else {
             PainterCanvas canvas(painter, printer.resolution());
             std::array<std::int16_t, kKillerCells> totals{};

@@ -76,6 +76,10 @@ TEST(PuzzleAsText, AKillerPuzzleIsItsShapesAndTotals) {
         EXPECT_EQ(read.totals.size(), 30u);
         EXPECT_EQ(read.totals.front(), 22);
     }
+    KillerState solved = k;
+    SolveKiller(solved);
+    ASSERT_TRUE(KillerIsSolved(solved));
+    EXPECT_EQ(KillerPuzzleAsText(DecodeShapeString(shapes), solved.cages), text);  // the totals as given, after a run
     EXPECT_NE(ReadPastedKiller(shapes).problem, "");
     EXPECT_NE(ReadPastedKiller(kEasy).problem, "");
 }

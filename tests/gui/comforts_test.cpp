@@ -4,12 +4,16 @@
 // clock, preferences kept between runs, puzzles copied and pasted as text,
 // and a puzzle file opened from the command line.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QtTest>
 #include <map>
 
@@ -93,6 +97,63 @@ void AllKinds() {
     QTest::addColumn<int>("kindCode");
     for (int kind : {4, 6, 9, 12, 16, kKillerKindCode}) QTest::newRow(qPrintable(QString::number(kind))) << kind;
 }
+
+// Whether the Puzzle menu, opened now, offers the item.
+bool Offered(OnScreen& on, const char* item) {
+    for (QAction* menu : on.screen->menuBar()->actions())
+        if (menu->text() == "Puzzle") emit menu->menu()->aboutToShow();
+    return on.action(item).isEnabled();
+}
+
+// The clipboard after Puzzle > "Copy Puzzle as Text", chosen from the menu.
+QString CopiedAsText(OnScreen& on) {
+    QGuiApplication::clipboard()->clear();
+    if (Offered(on, "Copy Puzzle as Text")) on.action("Copy Puzzle as Text").trigger();
+    return QGuiApplication::clipboard()->text();
+}
+
+// One-line puzzle text in a form players paste: the copied line, '0' for an
+// empty cell, lines of N, spaces anywhere, small letters; a killer's shapes
+// and totals on lines of their own, spaces after the commas.
+QString InForm(QString line, const QString& form, int n) {
+    if (form == "zeros") return line.replace('.', '0');
+    if (form == "lower") return line.toLower();
+    if (form == "killer lines") return line.replace('\t', "\r\n").replace(",", ", ") + "\n";
+    QString text;
+    for (int at = 0; at < line.size(); ++at) {
+        text += form == "lines" && at % n == 0 ? QString("\n") : QString();
+        text += line[at] == '.' && form == "lines" ? QChar('0') : line[at];
+        if (form == "spaced") text += at % 5 == 0 ? QString("  \n ") : QString(" ");
+    }
+    return text;
+}
+
+// The cells' texts as they stand: entries and givens.
+QStringList GridTexts(OnScreen& on) {
+    QStringList texts;
+    for (int cell = 0; cell < on.cells(); ++cell) texts << on.entry(cell).text() + "|" + on.board().given(cell)->text();
+    return texts;
+}
+
+// Answers the save question with `button`; true once it was asked.
+void AnswerSaveQuestion(const char* button, bool& asked) {
+    WhenModal([button, &asked](QWidget& query) {
+        asked = query.findChild<QPushButton*>(button) != nullptr;
+        Child<QPushButton>(query, button).click();
+    });
+}
+
+// Closes whatever dialog opens next, naming it in `seen`.
+void CloseNextDialog(QStringList& seen) {
+    QTimer::singleShot(0, [&seen] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            seen << dialog->objectName();
+            dialog->close();
+        }
+    });
+}
+
+const QString kClassic = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 
 }  // namespace
 
@@ -338,6 +399,162 @@ private slots:
         on.Make("BlankGridOption");
         tick(3);
         QCOMPARE(face.text(), QString("0:00"));
+    }
+
+    // Copy Puzzle as Text gives the givens in one line; pasted back in any
+    // common form it is typed into a blank grid (a killer: drawn, its totals
+    // typed), ready for "Finished", after the save question Make Puzzle asks.
+    void aCopiedPuzzlePastesBackInEveryForm_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("4 as copied") << 4 << "EasyOption" << "copied";
+        QTest::newRow("6 zeros") << 6 << "EasyOption" << "zeros";
+        QTest::newRow("6 Sudoku X in lines") << 6 << "SudokuXOption" << "lines";
+        QTest::newRow("9 as copied") << 9 << "EasyOption" << "copied";
+        QTest::newRow("9 nine lines of nine") << 9 << "ModerateOption" << "lines";
+        QTest::newRow("9 spaced") << 9 << "EasyOption" << "spaced";
+        QTest::newRow("9 Sudoku X zeros") << 9 << "SudokuXOption" << "zeros";
+        QTest::newRow("12 small letters") << 12 << "EasyOption" << "lower";
+        QTest::newRow("16 lines") << 16 << "EasyOption" << "lines";
+        QTest::newRow("killer as copied") << kKillerKindCode << "EasyOption" << "copied";
+        QTest::newRow("killer in lines") << kKillerKindCode << "DifficultOption" << "killer lines";
+    }
+    void aCopiedPuzzlePastesBackInEveryForm() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, level);
+        QFETCH(QString, form);
+        OnScreen on(kindCode);
+        const bool killer = kindCode == kKillerKindCode;
+        QVERIFY(!Offered(on, "Copy Puzzle as Text"));
+        on.Make(qPrintable(level));
+        QVERIFY(Offered(on, "Copy Puzzle as Text") && Offered(on, "Paste Puzzle"));
+        const EngineState made = on.puzzle();
+        const ShapeDrawing shapes = on.screen->Shapes();
+        const CageTable cages = on.screen->Cages();
+        const QString copied = CopiedAsText(on);
+        if (killer) {
+            QCOMPARE(copied.section('\t', 0, 0).size(), 81);
+            QCOMPARE(copied.section('\t', 1).count(','), cages.cageCount);
+        } else {
+            QCOMPARE(copied.size(), on.cells());
+            for (int cell = 0; cell < on.cells(); ++cell)
+                QCOMPARE(copied[cell] == '.', made.givenFlags[cell] == 0);
+        }
+        on.type(on.openCells().front(), "1");
+        const QStringList before = GridTexts(on);
+
+        QGuiApplication::clipboard()->setText(InForm(copied, form, VariantOf(kindCode)->n));
+        bool asked = false;
+        AnswerSaveQuestion("CancelButton", asked);
+        on.action("Paste Puzzle").trigger();
+        Settle();
+        QVERIFY(asked);
+        QCOMPARE(GridTexts(on), before);  // cancelled: the puzzle in play stays
+
+        AnswerSaveQuestion("NoButton", asked);
+        on.action("Paste Puzzle").trigger();
+        Settle();
+        QCOMPARE(on.program->State().difficultyLevel, kBlankGrid);
+        QVERIFY(!Offered(on, "Copy Puzzle as Text"));
+        if (killer) {
+            QCOMPARE(on.screen->Phase(), EntryPhase::TypingTotals);
+            for (int number = 1; number <= cages.cageCount; ++number) {
+                const Cage& cage = cages.asBuilt[number];
+                QCOMPARE(on.entry(cage.labelCell).text(), QString::number(cage.total));
+            }
+            on.button("CageFinished").click();
+        } else {
+            QVERIFY(Child<QFrame>(*on.screen, "EntryPanel").isVisible());
+            for (int cell = 0; cell < on.cells(); ++cell)
+                QCOMPARE(on.entry(cell).text(),
+                         made.givenFlags[cell] != 0 ? SymbolOf(kindCode, SymbolMode::Numbers, made.gridValues[cell]) : "");
+            const bool asksX = kindCode == 6 || kindCode == 9;
+            QCOMPARE(Child<QFrame>(*on.screen, "XorNot").isVisible(), asksX);
+            if (asksX) on.button(made.sudokuX ? "XorNotYes" : "XorNotNo").click();
+            on.button("EntryFinished").click();
+        }
+        Settle();
+
+        QVERIFY(on.program->State().puzzleInProgress);
+        QCOMPARE(on.puzzle().sudokuX, made.sudokuX);
+        if (killer) QVERIFY(on.screen->Shapes().codes == shapes.codes);
+        for (int cell = 0; cell < on.cells(); ++cell) {
+            QCOMPARE(on.puzzle().givenFlags[cell] != 0, made.givenFlags[cell] != 0);
+            QCOMPARE(on.puzzle().gridValues[cell], made.gridValues[cell]);
+        }
+        QCOMPARE(CopiedAsText(on), copied);
+    }
+
+    // Text that is no puzzle of the screen's kind: a short message, and
+    // nothing changes — no save question, no new grid.
+    void textThatDoesNotFitChangesNothing_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("9, a cell short") << 9 << kClassic.left(80) << "has 81 cells; the text holds 80";
+        QTest::newRow("4, a 9 × 9 puzzle") << 4 << kClassic << "has 16 cells; the text holds 81";
+        QTest::newRow("6, nothing") << 6 << QString() << "has 36 cells; the text holds 0";
+        QTest::newRow("9, a letter") << 9 << "A" + kClassic.mid(1) << "not a puzzle of this grid";
+        QTest::newRow("12, a symbol beyond 12") << 12 << "D" + QString(143, '.') << "not a puzzle of this grid";
+        QTest::newRow("killer, a 9 × 9 puzzle") << kKillerKindCode << kClassic << "not a killer puzzle";
+    }
+    void textThatDoesNotFitChangesNothing() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        OnScreen on(kindCode);
+        on.Make("EasyOption");
+        on.type(on.openCells().front(), "1");
+        const QStringList before = GridTexts(on);
+        const EngineState puzzle = on.puzzle();
+        QGuiApplication::clipboard()->setText(text);
+        QString shown, name;
+        WhenModal([&](QWidget& box) {
+            name = box.objectName();
+            shown = dynamic_cast<QMessageBox&>(box).text();
+            dynamic_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(on.screen->focusWidget(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        Settle();
+        QCOMPARE(name, QString("PasteMessage"));
+        QVERIFY2(shown.contains(message), qPrintable(shown));
+        QCOMPARE(GridTexts(on), before);
+        QVERIFY(on.puzzle().gridValues == puzzle.gridValues && on.puzzle().givenFlags == puzzle.givenFlags);
+        QVERIFY(on.program->State().puzzleInProgress);
+    }
+
+    // Ctrl+Shift+V is Paste Puzzle only: it never reaches the screen as
+    // Make Puzzle's Ctrl-V. Pasted over a grid being typed in, it replaces
+    // what was typed without asking.
+    void ctrlShiftVPastesAndNeverMakesAPuzzle() {
+        OnScreen on(9);
+        QGuiApplication::clipboard()->setText(kClassic);
+        QStringList dialogs;
+        const auto paste = [&] {
+            CloseNextDialog(dialogs);
+            QTest::keyClick(on.screen->focusWidget() ? on.screen->focusWidget() : on.screen, Qt::Key_V,
+                            Qt::ControlModifier | Qt::ShiftModifier);
+            Settle();
+        };
+        const auto typedAsPasted = [&] {
+            for (int cell = 0; cell < 81; ++cell)
+                if (on.entry(cell).text() != (kClassic[cell] == '.' ? QString() : QString(kClassic[cell]))) return false;
+            return true;
+        };
+        paste();
+        QVERIFY(typedAsPasted());
+        QVERIFY(Child<QFrame>(*on.screen, "EntryPanel").isVisible());
+        on.button("XorNotNo").click();
+        on.type(2, "4");
+        QVERIFY(!typedAsPasted());
+        paste();
+        QVERIFY(typedAsPasted());
+        QCOMPARE(dialogs, QStringList());
+        on.button("EntryFinished").click();
+        Settle();
+        QVERIFY(on.program->State().puzzleInProgress);
+        QCOMPARE(on.puzzle().givenFlags[0], std::int16_t(-1));
     }
 
     // The Help menu's choices come back in the next run, from a file of
