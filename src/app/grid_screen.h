@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QString;
 class QWidget;
 
 namespace gridmoor {
@@ -23,6 +24,9 @@ public:
     // The main menu empties the 16 × 16 screen's notepad boxes before it
     // shows it again.
     virtual void EmptyNotepadBoxes() {}
+    // Opens a puzzle file once the armed start-up step has run; one that
+    // cannot be read gets the screen's message, then the main menu.
+    virtual void OpenAfterStartUp(const QString& path) = 0;
 };
 
 using GridScreenFactory = std::function<std::unique_ptr<GridScreen>(const GridVariant&, Program&)>;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     const gridmoor::ProgramPlaces places = gridmoor::FindProgramPlaces();
     gridmoor::QtSound sound(places.programFolder);
     gridmoor::Program program(places, sound, gridmoor::MakePlayScreen, [] { QApplication::quit(); });
-    program.Start();
+    // `gridmoor FILE`, as a file manager opens a puzzle file.
+    const QStringList arguments = QApplication::arguments();
+    program.Start(arguments.size() > 1 ? QFileInfo(arguments[1]).absoluteFilePath() : QString());
     return QApplication::exec();
 }

@@ -139,6 +139,14 @@ void Mainscreen::ChooseKind(int kindCode) {
     ok_->setEnabled(true);
 }
 
+GridScreen& Mainscreen::OpenScreenOf(int kindCode) {
+    for (std::size_t at = 0; at < kindOptions_.size(); ++at)
+        kindOptions_[at]->setChecked(kKindOptions[at].kindCode == kindCode);
+    ChooseKind(kindCode);
+    OpenChosenScreen();
+    return program_.Screen(kindCode);
+}
+
 bool Mainscreen::OnKey(int ascii) {
     if (ascii == kKeyEnter) {
         if (ok_->isEnabled()) OpenChosenScreen();

@@ -10,6 +10,7 @@ class QPushButton;
 namespace gridmoor {
 
 class FocusBox;
+class GridScreen;
 class KeyPreview;
 class OptionButton;
 class Program;
@@ -28,6 +29,8 @@ public:
 
     // "OK": opens the chosen kind's grid screen and hides the menu.
     void OpenChosenScreen();
+    // As if the player chose the kind and pressed "OK"; its screen.
+    GridScreen& OpenScreenOf(int kindCode);
     // "Exit", Esc or closing the window: settings written, program ended.
     void Exit();
 

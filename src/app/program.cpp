@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QWidget>
+#include <utility>
 
 #include "app/mainscreen.h"
 #include "app/options_dialog.h"
@@ -11,6 +12,7 @@
 #include "app/small_dialogs.h"
 #include "app/start_up.h"
 #include "app/tip_box.h"
+#include "io/puzzle_file.h"
 #include "model/symbols.h"
 #include "platform/file_dialogs.h"
 #include "platform/printing.h"
@@ -51,7 +53,8 @@ void Program::UsePrinting(std::unique_ptr<Printing> printing) { printing_ = std:
 
 Program::~Program() = default;
 
-void Program::Start() {
+void Program::Start(const QString& puzzleFile) {
+    fileToOpen_ = puzzleFile;
     if (!store_.Read(state_.settings)) {
         state_.settings.counters = {};
         WriteSettings();
@@ -72,6 +75,18 @@ void Program::Start() {
         startUp_->Open();
     else
         tipBox_->Open();
+}
+
+// A file of no kind of ours is named over the main menu; the screens name
+// what is wrong with one of their own kind.
+void Program::AfterSplash() {
+    const QString file = std::exchange(fileToOpen_, QString());
+    if (const GridVariant* variant = file.isEmpty() ? nullptr : VariantOfPuzzleFile(file.toStdString()))
+        return mainscreen_->OpenScreenOf(variant->kindCode).OpenAfterStartUp(file);
+    mainscreen_->Open();
+    if (!file.isEmpty())
+        ShowWarning(*mainscreen_, "FileMessage",
+                    QString::fromStdString(PuzzleFileMessage(PuzzleFileError::NotAPuzzle, 0)));
 }
 
 void Program::WriteSettings() { store_.Write(state_.settings); }

@@ -38,8 +38,12 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // Reads the settings and shows the start-up notice or the splash screen.
-    void Start();
+    // Reads the settings and shows the start-up notice or the splash screen;
+    // a puzzle file named here is opened after them.
+    void Start(const QString& puzzleFile = {});
+    // After the splash screen: the main menu, or the screen of the puzzle
+    // file the program was started with.
+    void AfterSplash();
 
     // Rewrites the settings file; a failure passes silently.
     void WriteSettings();
@@ -87,6 +91,7 @@ public:
 private:
     ProgramState state_;
     QString ownPuzzleFolder_;
+    QString fileToOpen_;
     SettingsStore store_;
     Sound& sound_;
     GridScreenFactory makeScreen_;

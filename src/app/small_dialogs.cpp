@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSvgWidget>
 #include <QVBoxLayout>
@@ -243,6 +244,12 @@ About::About() {
 void About::Open(const QWidget& screen) {
     CentreOn(*this, screen);
     exec();
+}
+
+void ShowWarning(QWidget& window, const char* name, const QString& message) {
+    QMessageBox box(QMessageBox::Warning, window.windowTitle(), message, QMessageBox::Ok, &window);
+    box.setObjectName(name);
+    box.exec();
 }
 
 }  // namespace gridmoor

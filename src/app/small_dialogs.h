@@ -79,6 +79,10 @@ public:
     void Open(const QWidget& screen);  // modal, centred on the screen
 };
 
+// A short message with a warning sign over `window`, titled as it, in a
+// box named `name`; modal.
+void ShowWarning(QWidget& window, const char* name, const QString& message);
+
 // Help > "About Gridmoor".
 class About : public DesignDialog {
 public:

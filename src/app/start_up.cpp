@@ -6,7 +6,6 @@
 #include <QSvgWidget>
 
 #include "app/look.h"
-#include "app/mainscreen.h"
 #include "app/program.h"
 #include "platform/design_interval.h"
 #include "platform/fonts.h"
@@ -47,7 +46,7 @@ void StartUp::Open() {
 
 void StartUp::OnTimer() {
     unsetCursor();
-    program_.MainMenu().Open();
+    program_.AfterSplash();
     hide();
 }
 

@@ -106,6 +106,18 @@ const SymbolSet* SetOf(int kindCode, SymbolMode mode) {
 
 }  // namespace
 
+const GridVariant* VariantOfPuzzleFile(std::string_view path) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const GridVariant& v : kGridVariants) {
+        const std::string_view extension = v.fileExtension;
+        if (path.size() > extension.size() &&
+            std::equal(extension.begin(), extension.end(), path.end() - extension.size(),
+                       [&](char a, char b) { return a == lower(b); }))
+            return &v;
+    }
+    return nullptr;
+}
+
 SymbolMode EffectiveMode(int kindCode, SymbolMode mode) {
     const GridVariant* v = VariantOf(kindCode);
     return v != nullptr && v->offers(mode) ? mode : SymbolMode::Numbers;

@@ -65,6 +65,10 @@ constexpr const GridVariant* VariantOf(int kindCode) {
     return nullptr;
 }
 
+// The kind whose puzzle files end as `path` does (".sd9"; in any case, as a
+// file manager matches them), or nullptr.
+const GridVariant* VariantOfPuzzleFile(std::string_view path);
+
 // A mode the kind does not offer shows and reads as Numbers: the Killer
 // screen ignores the shared SymbolMode, and a Mixed mode left over from a
 // large grid cannot turn a small grid's digits into anything else.

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/look.h"
 #include "app/mainscreen.h"
@@ -323,6 +324,7 @@ void PlayScreen::StartUp() {
     puzzleGrade_->hide();
     SetHelpFromFlags(false);
     makePuzzle_->setFocus();
+    if (!fileAfterStartUp_.isEmpty() && !OpenPath(std::exchange(fileAfterStartUp_, QString()))) GoToMenu();
 }
 
 // The diagonals are shaded exactly while the shared flag makes the puzzle

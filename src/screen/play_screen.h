@@ -80,6 +80,7 @@ public:
     QWidget& Window() override { return *this; }
     void ArmStartUp() override;
     void EmptyNotepadBoxes() override;
+    void OpenAfterStartUp(const QString& path) override { fileAfterStartUp_ = path; }
 
     // For tests and the file commands: the puzzle as the engine left it.
     const EngineState& Puzzle() const { return puzzle_; }
@@ -103,6 +104,8 @@ public:
     void ExitProgram();
     bool Save();
     void Open();
+    // Reads the file whole and shows it; otherwise the message, and false.
+    bool OpenPath(const QString& path);
     void Print();
     void CopyPicture(PrintChoice choice);
     void CopyPuzzleAsText();
@@ -192,8 +195,6 @@ private:
 
     // Files, printing and pictures.
     FileQuestion FileQuestionFor(bool saving);
-    // A warning in a box of its own (`name`), titled as the window.
-    void ShowMessage(const char* name, const QString& message);
     PuzzleFile RecordToSave() const;
     void Restore(const PuzzleFile& file);
     void RecountSolveOrder();
@@ -261,7 +262,7 @@ private:
     KillerPuzzleFile KillerRecordToSave() const;
     void RestoreKiller(const KillerPuzzleFile& file);
     bool SaveText(const std::string& text);
-    void OpenKiller(const QString& path);
+    bool OpenKiller(const QString& path);
     // The killer page or picture; `totals` keeps the totals shown.
     KillerGridToDraw KillerDrawing(std::array<std::int16_t, kKillerCells>& totals) const;
 
@@ -282,6 +283,7 @@ private:
     bool quietChange_ = false;
     bool puzzleSaved_ = false;
     QString puzzlePath_;
+    QString fileAfterStartUp_;
     bool completionShown_ = false;
     bool allCorrect_ = false;
     int currentCell_ = 0;

@@ -14,6 +14,7 @@
 
 #include "app/program.h"
 #include "app/program_state.h"
+#include "app/small_dialogs.h"
 #include "io/killer_file.h"
 #include "killer/killer_library.h"
 #include "killer/killer_search.h"
@@ -446,14 +447,15 @@ KillerPuzzleFile PlayScreen::KillerRecordToSave() const {
 }
 
 // Read whole and checked before anything on the screen changes.
-void PlayScreen::OpenKiller(const QString& path) {
+bool PlayScreen::OpenKiller(const QString& path) {
     const KillerPuzzleFileReading reading = LoadKillerPuzzleFile(path.toStdString());
     if (!reading.puzzle) {
-        ShowMessage("FileMessage", ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
-        return;
+        ShowWarning(*this, "FileMessage", ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
+        return false;
     }
     puzzlePath_ = path;
     RestoreKiller(*reading.puzzle);
+    return true;
 }
 
 // Puts an opened killer puzzle on the screen as saved: cages, totals,

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -36,12 +35,6 @@ FileQuestion PlayScreen::FileQuestionFor(bool saving) {
     const QString description = " (*" + extension + ")";
     return {saving ? QStringLiteral("Save puzzle") : QStringLiteral("Open Puzzle File"), program_.PuzzleFolderToOffer(),
             saving ? description : "Gridmoor" + description, "*" + extension};
-}
-
-void PlayScreen::ShowMessage(const char* name, const QString& message) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box.setObjectName(name);
-    box.exec();
 }
 
 PuzzleFile PlayScreen::RecordToSave() const {
@@ -82,7 +75,7 @@ bool PlayScreen::Save() {
             rules_.drawsCages ? KillerPuzzleFileText(KillerRecordToSave()) : PuzzleFileText(RecordToSave());
         if (text.empty() || !SaveWholeFile(path, text)) {
             state_.puzzleFolder = previousFolder;
-            ShowMessage("FileMessage", ToQString(PuzzleFileMessage(PuzzleFileError::CannotSave, variant_.kindCode)));
+            ShowWarning(*this, "FileMessage", ToQString(PuzzleFileMessage(PuzzleFileError::CannotSave, variant_.kindCode)));
             return false;
         }
         puzzlePath_ = path;
@@ -96,15 +89,19 @@ void PlayScreen::Open() {
     if (UnsavedWork() && !GridFull() && !AskToSave(true, 4800, 4680)) return;
     for (int cell = 0; cell < variant_.cells(); ++cell) board_->notepad(cell)->hide();
     const QString path = program_.Files().AskOpenPath(*this, FileQuestionFor(false));
-    if (path.isEmpty()) return;
+    if (!path.isEmpty()) OpenPath(path);
+}
+
+bool PlayScreen::OpenPath(const QString& path) {
     if (rules_.drawsCages) return OpenKiller(path);
     const PuzzleFileReading reading = LoadPuzzleFile(path.toStdString(), variant_.kindCode);
     if (!reading.puzzle) {
-        ShowMessage("FileMessage", ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
-        return;
+        ShowWarning(*this, "FileMessage", ToQString(PuzzleFileMessage(reading.error, variant_.kindCode)));
+        return false;
     }
     puzzlePath_ = path;
     Restore(*reading.puzzle);
+    return true;
 }
 
 // Puts an opened puzzle on the screen, entries, hint order and all.
@@ -195,7 +192,7 @@ void PlayScreen::Print() {
     if (program_.Printer().ShowPrinter(*this, printer)) {
         QPainter painter;
         if (!painter.begin(&printer)) {
-            ShowMessage("FileMessage", QStringLiteral("The page could not be printed."));
+            ShowWarning(*this, "FileMessage", QStringLiteral("The page could not be printed."));
         } else {
             PainterCanvas canvas(painter, printer.resolution());
             std::array<std::int16_t, kKillerCells> totals{};

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/program_state.h"
+#include "app/small_dialogs.h"
 #include "killer/cage_layout.h"
 #include "screen/grid_board.h"
 #include "screen/play_screen.h"
@@ -51,7 +52,7 @@ void PlayScreen::PastePuzzle() {
 // for; one being entered is replaced.
 bool PlayScreen::ReadyForPaste(const std::string& problem) {
     if (!problem.empty()) {
-        ShowMessage("PasteMessage", ToQString(problem));
+        ShowWarning(*this, "PasteMessage", ToQString(problem));
         return false;
     }
     if (!EnteringPuzzle()) {

@@ -294,5 +294,30 @@ TEST(Symbols, NotepadKeys) {
     }
 }
 
+// A puzzle file's kind follows from its extension, in any case, as the
+// desktop's file types match it.
+TEST(Symbols, APuzzleFilesKindIsItsExtensions) {
+    const struct {
+        const char* path;
+        int kindCode;  // 0: no kind of ours
+    } cases[] = {
+        {"/home/ann/Gridmoor Puzzles/Sunday.sd9", 9},
+        {"a.sd4", 4},
+        {"b.SD6", 6},
+        {"giant.s12", 12},
+        {"xl.S16", 16},
+        {"cages.sdk", kKillerKindCode},
+        {"notes.txt", 0},
+        {"game.sd9.txt", 0},
+        {"Gridmoor Puzzles.sd9/readme", 0},
+        {"sd9", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases) {
+        const GridVariant* variant = VariantOfPuzzleFile(c.path);
+        EXPECT_EQ(variant ? variant->kindCode : 0, c.kindCode) << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace gridmoor

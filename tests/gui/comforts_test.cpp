@@ -5,6 +5,7 @@
 // and a puzzle file opened from the command line.
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QtTest>
 #include <map>
 
+#include "app/mainscreen.h"
 #include "app/shortcut_list.h"
 #include "io/settings_file.h"
 #include "screen/play_clock.h"
@@ -151,6 +153,13 @@ void CloseNextDialog(QStringList& seen) {
             dialog->close();
         }
     });
+}
+
+// The program started again in the same home as `gridmoor FILE`.
+void StartWith(OnScreen& on, const QString& file) {
+    on.program.reset();
+    on.program = std::make_unique<Program>(FindProgramPlaces(), on.sound, SeededPlayScreens(7), [] {});
+    on.program->Start(file);
 }
 
 const QString kClassic = "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
@@ -555,6 +564,66 @@ private slots:
         Settle();
         QVERIFY(on.program->State().puzzleInProgress);
         QCOMPARE(on.puzzle().givenFlags[0], std::int16_t(-1));
+    }
+
+    // `gridmoor FILE` opens the puzzle file on its kind's screen once the
+    // splash screen is over, the kind chosen on the main menu; a file that
+    // cannot be read gets the usual message, then the main menu.
+    void aFileNamedAtStartOpensOnItsScreen_data() {
+        QTest::addColumn<int>("kindCode");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");  // "saved": as the screen saves its puzzle
+        QTest::addColumn<QString>("message");
+        QTest::newRow("9 saved") << 9 << "Sunday.sd9" << QByteArray("saved") << "";
+        QTest::newRow("killer saved") << kKillerKindCode << "cages.sdk" << QByteArray("saved") << "";
+        QTest::newRow("6 not a puzzle") << 6 << "garbage.sd6" << QByteArray("C:\\\r\nnot a puzzle\r\n")
+                                        << "This file is not a Mini Sudoku puzzle.";
+        QTest::newRow("12 missing") << 12 << "missing.s12" << QByteArray() << "This file cannot be opened.";
+        QTest::newRow("another kind of file") << 0 << "notes.txt" << QByteArray("3 eggs") << "This file is not a puzzle.";
+    }
+    void aFileNamedAtStartOpensOnItsScreen() {
+        QFETCH(int, kindCode);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        OnScreen on(kindCode != 0 ? kindCode : 9);
+        const QString path = on.folder.filePath(file);
+        QStringList before;
+        if (content == "saved") {
+            on.Make("EasyOption");
+            on.type(on.openCells().front(), "1");
+            on.files->answers << path;
+            QVERIFY(on.screen->Save());
+            before = GridTexts(on);
+        } else if (!content.isEmpty()) {
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write(content) == content.size());
+        }
+        QString shown, name;
+        if (!message.isEmpty())
+            WhenModal([&](QWidget& box) {
+                name = box.objectName();
+                shown = dynamic_cast<QMessageBox&>(box).text();
+                dynamic_cast<QMessageBox&>(box).button(QMessageBox::Ok)->click();
+            });
+
+        StartWith(on, path);
+        QWidget& menu = on.program->MainMenu();
+        if (!message.isEmpty()) {
+            QTRY_VERIFY(!shown.isEmpty() && menu.isVisible());
+            QCOMPARE(name, QString("FileMessage"));
+            QCOMPARE(shown, message);
+            if (kindCode != 0) QVERIFY(!on.program->Screen(kindCode).Window().isVisible());
+            return;
+        }
+        on.screen = dynamic_cast<PlayScreen*>(&on.program->Screen(kindCode));
+        QTRY_VERIFY(on.screen->isVisible() && on.program->State().puzzleInProgress);
+        QVERIFY(!menu.isVisible());
+        QCOMPARE(GridTexts(on), before);
+        on.action("Menu").trigger();
+        QVERIFY(menu.isVisible());
+        QVERIFY(Child<QRadioButton>(menu, qPrintable(QString("KindOption%1").arg(kindCode))).isChecked());
+        QVERIFY(Child<QPushButton>(menu, "OKButton").isEnabled());
     }
 
     // The Help menu's choices come back in the next run, from a file of

@@ -18,6 +18,7 @@ public:
 
     QWidget& Window() override { return *this; }
     void ArmStartUp() override;
+    void OpenAfterStartUp(const QString&) override {}
 
     // File > Menu.
     void BackToMenu();
