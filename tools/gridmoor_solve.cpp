@@ -23,14 +23,17 @@ namespace {
 using namespace gridmoor;
 
 constexpr std::string_view kUsage =
-    "usage: gridmoor-solve [--kind 4|6|9|12|16] [--x] [--order] [--verdict] [FILE...]\n"
-    "       gridmoor-solve --killer [--order] [--verdict] [FILE...]\n"
+    "usage: gridmoor-solve [--kind 4|6|9|12|16] [--x] [--order] [--explain] [--verdict] [FILE...]\n"
+    "       gridmoor-solve --killer [--order] [--explain] [--verdict] [FILE...]\n"
     "Reads one puzzle per line (standard input when no FILE is given) and\n"
     "writes its grade and solved grid, tab-separated; --order adds the\n"
     "cells (numbered from 0) in the order the engine filled them. --x makes\n"
     "the diagonals houses (6 x 6 and 9 x 9 only). With --killer each line\n"
     "is a killer layout: its shape string, a tab, and its totals list.\n"
-    "--verdict adds whether the puzzle has one solution, several or none\n"
+    "--explain adds, after the order (which it implies), the reason of each\n"
+    "placement as a token such as hidden-single:row:4 or\n"
+    "naked-single/locked-candidates:box:5.\n"
+    "--verdict adds, last, whether the puzzle has one solution, several or none\n"
     "(unique, multiple, none), found by exhaustive search.\n";
 
 struct Options {
@@ -39,6 +42,7 @@ struct Options {
     bool sudokuX = false;
     bool killer = false;
     bool order = false;
+    bool explain = false;
     bool verdict = false;
     std::vector<std::string> files;
 };
@@ -86,6 +90,8 @@ Options ParseOptions(int argc, char** argv) {
             o.killer = true;
         } else if (arg == "--order") {
             o.order = true;
+        } else if (arg == "--explain") {
+            o.explain = o.order = true;
         } else if (arg == "--verdict") {
             o.verdict = true;
         } else if (arg == "--kind" || arg.starts_with("--kind=")) {
@@ -146,6 +152,7 @@ std::string OrderText(const EngineState& s) {
 std::string AnswerText(Grade grade, const EngineState& s, const Options& o, Verdict verdict) {
     std::string text = std::string(GradeText(grade)) + '\t' + GridText(s);
     if (o.order) text += '\t' + OrderText(s);
+    if (o.explain) text += '\t' + ReasonsText(s, *s.reasons);
     if (o.verdict) text += '\t' + std::string(VerdictToken(verdict));
     return text;
 }
@@ -167,6 +174,8 @@ bool GradeKillerLine(std::string_view line, const Options& o, std::string& out) 
     }
     const Verdict verdict =
         o.verdict ? VerdictOfCount(CountKillerSolutions(layout.state.cages, 2).count) : Verdict::None;
+    ReasonLog log;
+    if (o.explain) layout.state.grid.reasons = &log;
     SolveKiller(layout.state);
     out = AnswerText(KillerGradeOf(layout.state), layout.state.grid, o, verdict);
     return true;
@@ -189,6 +198,8 @@ bool GradeLine(std::string_view line, const Options& o, std::string& out) {
     SetGivens(s, p.values);
     PrepareCandidates(s);
     ClearTierFlags(s);
+    ReasonLog log;
+    if (o.explain) s.reasons = &log;
     Solve(s);
     const Verdict verdict = o.verdict ? SolutionSearch(p.kind, o.sudokuX).Judge(p.values) : Verdict::None;
     out = AnswerText(GradeOf(s), s, o, verdict);

@@ -69,7 +69,8 @@ void TwoWayChain(EngineState& s) {
                 if (first.cell[a] != second.cell[b] || first.value[a] != second.value[b]) continue;
                 const int cell = first.cell[a];
                 PlaceAndClear(s, cell, first.value[a],
-                              {g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)});
+                              {g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)},
+                              AtCell(Rule::TwoWayChain, i));
             }
     }
 }

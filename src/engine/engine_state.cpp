@@ -41,7 +41,7 @@ void ClearTierFlags(EngineState& s) {
     s.tier2Entered = s.tier3Entered = s.tier4Entered = false;
 }
 
-void Place(EngineState& s, int cell, int value) {
+void Place(EngineState& s, int cell, int value, const Cause& why) {
     const Geometry& g = s.g();
     s.gridValues[cell] = static_cast<std::int16_t>(value);
     const Mask bit = Bit(value);
@@ -50,15 +50,17 @@ void Place(EngineState& s, int cell, int value) {
     s.placed[g.boxHouseOf(cell)] |= bit;
     if (g.onMain(cell)) s.placed[g.mainDiagonal()] |= bit;
     if (g.onAnti(cell)) s.placed[g.antiDiagonal()] |= bit;
-    RecordStep(s, cell);
+    RecordStep(s, cell, why);
 }
 
-void RecordStep(EngineState& s, int cell) {
+void RecordStep(EngineState& s, int cell, const Cause& why) {
     // Every placement fills an empty cell, so the list cannot overflow; the
     // guard only keeps a broken invariant from writing wild.
     ++s.fillCount;
     ++s.stepCount;
-    if (s.stepCount >= 1 && s.stepCount <= s.g().cells) s.solveOrder[s.stepCount] = static_cast<std::int16_t>(cell);
+    if (s.stepCount < 1 || s.stepCount > s.g().cells) return;
+    s.solveOrder[s.stepCount] = static_cast<std::int16_t>(cell);
+    if (s.reasons) s.reasons->placed(s, cell, why);
 }
 
 void ClearFromHouse(EngineState& s, int house, Mask symbols) {
@@ -106,6 +108,7 @@ bool HousesAreValid(const EngineState& s) {
 }
 
 Snapshot TakeSnapshot(const EngineState& s) {
+    if (s.reasons) s.reasons->save();
     return Snapshot{s.gridValues, s.candidates, s.placed, s.fillCount, s.stepCount};
 }
 
@@ -114,6 +117,7 @@ void RestoreSnapshot(EngineState& s, const Snapshot& snap) {
     s.candidates = snap.candidates;
     s.placed = snap.placed;
     s.fillCount = snap.fillCount;
+    if (s.reasons) s.reasons->restore(snap.stepCount, s.stepCount);
     for (int i = snap.stepCount + 1; i <= s.stepCount && i <= s.g().cells; ++i) s.solveOrder[i] = 0;
     s.stepCount = snap.stepCount;
 }

@@ -12,8 +12,11 @@
 #include <array>
 #include <cstdint>
 
+#include <type_traits>
+
 #include "engine/grid_places.h"
 #include "engine/mask.h"
+#include "engine/reasons.h"
 #include "model/geometry.h"
 
 namespace gridmoor {
@@ -40,6 +43,9 @@ struct EngineState {
     // houses' places; brought up to date when one of them starts.
     PlacesCache housePlaces;
 
+    // Where the reasons of the placements go; none are kept when null.
+    ReasonLog* reasons = nullptr;
+
     const Geometry& g() const { return *geo; }
     Mask allSymbols() const { return ((Mask{1} << geo->n) - 1) << 1; }
 };
@@ -57,10 +63,39 @@ void PrepareCandidates(EngineState& s);
 
 void ClearTierFlags(EngineState& s);
 
-// FillCount and StepCount one higher, the cell listed in SolveOrder.
-void RecordStep(EngineState& s, int cell);
+// FillCount and StepCount one higher, the cell listed in SolveOrder, and
+// `why` its reason.
+void RecordStep(EngineState& s, int cell, const Cause& why);
 // GridValues(cell) := value and RecordStep(cell): the one way to place.
-void Place(EngineState& s, int cell, int value);
+void Place(EngineState& s, int cell, int value, const Cause& why);
+
+// The tier the driver is in, for the reasons.
+inline void SetTier(EngineState& s, int tier) {
+    if (s.reasons) s.reasons->setTier(tier);
+}
+
+template <typename Clear>
+auto Watched(EngineState& s, const Cause& why, Clear& clear) {
+    ReasonLog::Watch w;
+    s.reasons->watch(s, w);
+    if constexpr (std::is_void_v<decltype(clear())>) {
+        clear();
+        s.reasons->cleared(s, w, why);
+    } else {
+        auto result = clear();
+        s.reasons->cleared(s, w, why);
+        return result;
+    }
+}
+
+// Runs `clear` (a clearing step of one technique) and, when reasons are
+// kept, names `why` for every candidate it took away.
+template <typename Clear>
+auto Because(EngineState& s, const Cause& why, Clear&& clear) {
+    if (s.reasons == nullptr) [[likely]]
+        return clear();
+    return Watched(s, why, clear);
+}
 
 inline bool IsPlaced(const EngineState& s, int house, int d) { return (s.placed[house] & Bit(d)) != 0; }
 inline bool HasCandidate(const EngineState& s, int cell, int d) { return (s.candidates[cell] & Bit(d)) != 0; }
@@ -81,7 +116,8 @@ bool HousesAreValid(const EngineState& s);
 // Full and valid: the only completion the engine may keep.
 inline bool IsSolved(const EngineState& s) { return IsFull(s) && HousesAreValid(s); }
 
-// What a trial puts back when its assumption teaches nothing.
+// What a trial puts back when its assumption teaches nothing, the reasons
+// recorded since included (one snapshot at a time keeps them).
 struct Snapshot {
     std::array<std::int16_t, kMaxCells> gridValues;
     std::array<Mask, kMaxCells> candidates;

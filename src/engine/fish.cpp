@@ -48,7 +48,8 @@ void XWingIn(EngineState& s, const Lines& l, LineTable& table) {
                 if (second.count != 2) continue;
                 const int a = first.cell[0], b = first.cell[1], c = second.cell[0], e = second.cell[1];
                 if (l.crossOf(a) != l.crossOf(c) || l.crossOf(b) != l.crossOf(e)) continue;
-                ClearCrossLines(s, l, {l.crossOf(a), l.crossOf(b)}, Bit(r1) | Bit(r2), d);
+                Because(s, OnSymbol(Rule::XWing, d),
+                        [&] { ClearCrossLines(s, l, {l.crossOf(a), l.crossOf(b)}, Bit(r1) | Bit(r2), d); });
             }
         }
 }
@@ -77,7 +78,9 @@ void ThreeLineFishIn(EngineState& s, const Lines& l) {
                     if (e.count != 2 || cu == cw) continue;
                     const Mask loose = Bit(cu) | Bit(cw);
                     if ((Bit(l.crossOf(e.cell[0])) | Bit(l.crossOf(e.cell[1]))) != loose) continue;
-                    ClearCrossLines(s, l, {cu, cw, l.crossOf(shared)}, Bit(r1) | Bit(r2) | Bit(r3), d);
+                    Because(s, OnSymbol(Rule::Swordfish, d), [&] {
+                        ClearCrossLines(s, l, {cu, cw, l.crossOf(shared)}, Bit(r1) | Bit(r2) | Bit(r3), d);
+                    });
                 }
             }
         }
@@ -104,14 +107,14 @@ void PincerFrom(EngineState& s, int p, int q) {
     for (int row = r + 1; row < n; ++row) {
         if (s.candidates[row * n + colP] != tPair) continue;
         if (CountInHouse(s, g.colHouse(colP), xp) != 2) continue;
-        s.candidates[row * n + colQ] &= ~Bit(yq);
+        Because(s, AtCell(Rule::PairPincer, p, Bit(yq)), [&] { s.candidates[row * n + colQ] &= ~Bit(yq); });
         succeeded = true;
     }
     if (succeeded) return;
     for (int row = r + 1; row < n; ++row) {
         if (s.candidates[row * n + colQ] != tPair) continue;
         if (CountInHouse(s, g.colHouse(colQ), xp) != 2) continue;
-        s.candidates[row * n + colP] &= ~Bit(xp);
+        Because(s, AtCell(Rule::PairPincer, p, Bit(xp)), [&] { s.candidates[row * n + colP] &= ~Bit(xp); });
     }
 }
 

@@ -35,7 +35,8 @@ void ClearColumnsInBox(EngineState& s, GridPlaces& places, int box, Mask columns
     Mask positions = 0;
     for (int p = 0; p < g.n; ++p)
         if (columns & Bit(g.colOf[g.house[house][p]])) positions |= Mask{1} << p;
-    places.clearAt(s, house, positions, d);
+    Because(s, AtHouse(Rule::BoxPairColumns, g, house, Bit(d)),
+            [&] { return places.clearAt(s, house, positions, d); });
 }
 
 }  // namespace
@@ -53,7 +54,9 @@ bool LineToBox(EngineState& s, GridPlaces& places, int line, int largest) {
         int found[kMaxN];
         CellsAt(s, line, at, found);
         if (AllShare(found, count, [&](int k) { return g.boxOf[k]; }))
-            cleared = places.clearAllBut(s, g.boxHouseOf(found[0]), d, found, count) || cleared;
+            cleared = Because(s, AtHouse(Rule::LockedCandidates, g, line, Bit(d)), [&] {
+                          return places.clearAllBut(s, g.boxHouseOf(found[0]), d, found, count);
+                      }) || cleared;
     }
     return cleared;
 }
@@ -103,7 +106,8 @@ void LockedCandidates(EngineState& s) {
             const auto onOneLine = [&](int line, auto on) {
                 for (int i = 0; i < count; ++i)
                     if (!on(found[i])) return false;
-                places.clearAllBut(s, line, d, found, count);
+                Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
+                        [&] { return places.clearAllBut(s, line, d, found, count); });
                 return true;
             };
             const int col = g.colOf[found[0]], row = g.rowOf[found[0]];

@@ -36,10 +36,14 @@ bool BoxesToLines(EngineState& s, GridPlaces& places, const LockedRules& rules) 
             if (count < 2 || count > rules.largest) continue;
             int found[kMaxN];
             CellsAt(s, box, at, found);
+            const auto clearLine = [&](int line) {
+                return Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
+                               [&] { return places.clearAllBut(s, line, d, found, count); });
+            };
             if (AllShare(found, count, [&](int k) { return g.rowOf[k]; }))
-                cleared = places.clearAllBut(s, g.rowHouseOf(found[0]), d, found, count) || cleared;
+                cleared = clearLine(g.rowHouseOf(found[0])) || cleared;
             else if (AllShare(found, count, [&](int k) { return g.colOf[k]; }))
-                cleared = places.clearAllBut(s, g.colHouseOf(found[0]), d, found, count) || cleared;
+                cleared = clearLine(g.colHouseOf(found[0])) || cleared;
         }
     }
     return cleared;
@@ -84,8 +88,11 @@ bool HiddenPairsTriplesIn(EngineState& s, GridPlaces& places, int house, bool tr
     bool cleared = false;
     // The cells at `positions` keep only the symbols of `keep`.
     const auto keepOnly = [&](Mask positions, Mask keep) {
-        for (; positions != 0; positions &= positions - 1)
-            cleared = places.clear(s, g.house[house][LowestOf(positions)], ~keep) || cleared;
+        const Rule hidden = CountOf(keep) == 2 ? Rule::HiddenPair : Rule::HiddenTriple;
+        Because(s, AtHouse(hidden, g, house, keep), [&] {
+            for (; positions != 0; positions &= positions - 1)
+                cleared = places.clear(s, g.house[house][LowestOf(positions)], ~keep) || cleared;
+        });
         live.read(places, house, n);
     };
     // Only a symbol with two or three places can start a pair or a triple.

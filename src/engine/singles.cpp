@@ -5,17 +5,17 @@
 
 namespace gridmoor {
 
-void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses) {
-    Place(s, cell, value);
+void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses, const Cause& why) {
+    Place(s, cell, value, why);
     s.candidates[cell] = 0;
     for (int h : houses)
         if (h != kNoHouse) ClearFromHouse(s, h, Bit(value));
 }
 
-void PlaceAndClearAll(EngineState& s, int cell, int value) {
+void PlaceAndClearAll(EngineState& s, int cell, int value, const Cause& why) {
     const Geometry& g = s.g();
     PlaceAndClear(s, cell, value,
-                  {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)});
+                  {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)}, why);
 }
 
 namespace {
@@ -26,7 +26,9 @@ void LinePass(EngineState& s, bool rows) {
     const Geometry& g = s.g();
     LinePassWith(s, rows, [&](int found, int d) {
         const int cross = rows ? g.colHouseOf(found) : g.rowHouseOf(found);
-        PlaceAndClear(s, found, d, {cross, g.boxHouseOf(found), g.diagonalOf(found, s.sudokuX)});
+        const int line = rows ? g.rowHouseOf(found) : g.colHouseOf(found);
+        PlaceAndClear(s, found, d, {cross, g.boxHouseOf(found), g.diagonalOf(found, s.sudokuX)},
+                      AtHouse(Rule::HiddenSingle, g, line));
         return Placed::PlainlyFilled;
     });
 }
@@ -47,7 +49,7 @@ void DiagonalPass(EngineState& s, int diagonal) {
             }
         }
         if (count != 1) continue;
-        PlaceAndClearAll(s, cell, symbol);
+        PlaceAndClearAll(s, cell, symbol, AtHouse(Rule::NakedSingle, g, diagonal));
         houses.forget();
     }
 }
@@ -59,7 +61,7 @@ void HouseScanColumns(EngineState& s) { LinePass(s, false); }
 
 void HouseScanBoxes(EngineState& s) {
     BoxPassWith(s, [&](int found, int d) {
-        PlaceAndClearAll(s, found, d);
+        PlaceAndClearAll(s, found, d, AtHouse(Rule::HiddenSingleByValues, s.g(), s.g().boxHouseOf(found)));
         return Placed::PlainlyFilled;
     });
 }
@@ -95,8 +97,7 @@ void BoxPassByValues(EngineState& s) {
                 ++count;
                 found = k;
             }
-            if (count == 1)
-                PlaceAndClearAll(s, found, d);
+            if (count == 1) PlaceAndClearAll(s, found, d, AtHouse(Rule::HiddenSingleByValues, g, box));
         }
     }
 }
@@ -120,7 +121,8 @@ void CandidateHiddenSingles(EngineState& s) {
                       box = g.boxHouseOf(found);
             PlaceAndClear(s, found, d,
                           {row == h ? kNoHouse : row, col == h ? kNoHouse : col, box == h ? kNoHouse : box,
-                           diagonal ? kNoHouse : g.diagonalOf(found, s.sudokuX)});
+                           diagonal ? kNoHouse : g.diagonalOf(found, s.sudokuX)},
+                          AtHouse(Rule::HiddenSingle, g, h));
         }
     }
 }
@@ -129,7 +131,7 @@ void NakedSingles(EngineState& s) {
     const Geometry& g = s.g();
     for (int cell = 0; cell < g.cells; ++cell) {
         if (s.gridValues[cell] != 0 || CountOf(s.candidates[cell]) != 1) continue;
-        PlaceAndClearAll(s, cell, LowestOf(s.candidates[cell]));
+        PlaceAndClearAll(s, cell, LowestOf(s.candidates[cell]), Plain(Rule::NakedSingle));
     }
 }
 

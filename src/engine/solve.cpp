@@ -28,6 +28,7 @@ void RunWhileOpen(EngineState& s, Tier techniques) {
 }
 
 void BeginRun(EngineState& s, int clearedEntries) {
+    if (s.reasons) s.reasons->beginRun();
     s.stepCount = 0;
     for (int i = 1; i <= clearedEntries; ++i) s.solveOrder[i] = 0;
 }
@@ -63,7 +64,9 @@ const TieredDriver kTieredDrivers[] = {
     {Kind::XL, {kLargeTier1, kXLTier2, kXLTier3, {}}, 19, 80},
 };
 
+// `tier` counts from 0 here, from 1 in the reasons.
 void EnterTier(EngineState& s, int tier) {
+    SetTier(s, tier + 1);
     if (tier == 1) s.tier2Entered = true;
     if (tier == 2) s.tier3Entered = true;
     if (tier == 3) s.tier4Entered = true;
@@ -86,6 +89,7 @@ void RunTiered(EngineState& s, const TieredDriver& driver) {
         const int start = s.fillCount;
         const bool consistent = s.consistentFlag;
         std::copy_n(s.candidates.begin(), s.g().cells, candidates.begin());
+        SetTier(s, 1);
         RunAll(s, driver.tiers[0]);
         ++passes;
         bool progressed = false;
@@ -113,8 +117,10 @@ void RunJunior(EngineState& s) {
     int start;
     do {
         start = s.fillCount;
+        SetTier(s, 1);
         RunWhileOpen(s, kFirst);
         if (!IsFull(s)) s.tier2Entered = true;
+        SetTier(s, 2);
         RunWhileOpen(s, kRest);
     } while (s.fillCount != start);
 }
@@ -128,20 +134,24 @@ void RunMini(EngineState& s) {
     BeginRun(s, 30);
     for (;;) {
         const int start = s.fillCount;
+        SetTier(s, 1);
         RunWhileOpen(s, kTier1);
         if (!IsFull(s)) {
             s.tier2Entered = true;
+            SetTier(s, 2);
             RunAll(s, kTier2);
         }
         if (s.fillCount > start) continue;
         if (!IsFull(s)) {
             s.tier3Entered = true;
+            SetTier(s, 3);
             RunAll(s, kTier3);
         }
         if (s.fillCount == start) break;
     }
     if (!IsFull(s)) {
         s.tier4Entered = true;
+        SetTier(s, 4);
         AnyCandidateTrial(s);
     }
 }

@@ -13,6 +13,10 @@ namespace {
 
 int HouseCountFor(const EngineState& s) { return s.g().houseCount(s.sudokuX); }
 
+// By size: pairs, triples and quads.
+constexpr Rule kNaked[] = {Rule::NakedPair, Rule::NakedTriple, Rule::NakedQuad};
+constexpr Rule kHidden[] = {Rule::HiddenPair, Rule::HiddenTriple, Rule::HiddenQuad};
+
 // The members of a subset search: each with its count of entries (cells
 // for a symbol, symbols for a cell) and their spread as a mask (the other
 // side: symbols for naked, cells for hidden).
@@ -79,7 +83,8 @@ void NakedSubsetsIn(EngineState& s, int house, int largest) {
     }
     for (int size = 2; size <= largest; ++size)
         ForEachQualifying(cells, size, [&](const int* pick, Mask symbols) {
-            ClearFromHouseExcept(s, house, symbols, pick, size);
+            Because(s, AtHouse(kNaked[size - 2], g, house, symbols),
+                    [&] { ClearFromHouseExcept(s, house, symbols, pick, size); });
         });
 }
 
@@ -100,8 +105,10 @@ void HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest)
         ForEachQualifying(symbols, size, [&](const int* pick, Mask positions) {
             Mask keep = 0;
             for (int i = 0; i < size; ++i) keep |= Bit(pick[i]);
-            for (; positions != 0; positions &= positions - 1)
-                places.clear(s, g.house[house][LowestOf(positions)], ~keep);
+            Because(s, AtHouse(kHidden[size - 2], g, house, keep), [&] {
+                for (; positions != 0; positions &= positions - 1)
+                    places.clear(s, g.house[house][LowestOf(positions)], ~keep);
+            });
         });
 }
 

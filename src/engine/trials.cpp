@@ -111,11 +111,14 @@ private:
 };
 
 // Places v in the cell and clears it from its row, column and box (a trial
-// placement clears no diagonal).
-void Assume(EngineState& s, int cell, int v) {
+// placement clears no diagonal). `why` is what keeping it will mean.
+void Assume(EngineState& s, int cell, int v, const Cause& why) {
     const Geometry& g = s.g();
-    PlaceAndClear(s, cell, v, {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell)});
+    PlaceAndClear(s, cell, v, {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell)}, why);
 }
+
+// A kept value whose cell's other values `refuted` all led to a contradiction.
+Cause Refuted(Mask refuted) { return Plain(Rule::TrialContradiction, refuted); }
 
 // Tries the values of each qualifying cell in ascending order. The last
 // value stays when every earlier one led to a contradiction; a valid
@@ -130,13 +133,16 @@ void ValueTrial(EngineState& s, const TrialRules& rules) {
         for (Mask left = m; left != 0; left &= left - 1) {
             const bool last = (left & (left - 1)) == 0;
             if (last && earlierRefuted && rules.lastWithoutTrial) {
-                Assume(s, cell, LowestOf(left));
+                Assume(s, cell, LowestOf(left), Refuted(m & ~left));
                 return;
             }
             // Once an earlier value has stood, only completing the grid counts.
             const bool onlyCompletion = !earlierRefuted;
             if (onlyCompletion && completionOnly.ruledOut(cell, LowestOf(left))) continue;
-            Assume(s, cell, LowestOf(left));
+            // The last value after the others' contradictions stays whatever
+            // follows; any other stays only by completing the grid.
+            Assume(s, cell, LowestOf(left),
+                   last && earlierRefuted ? Refuted(m & ~left) : Plain(Rule::TrialCompletes));
             const bool full = rules.propagate(s, onlyCompletion && completionOnly.applies());
             if (full && HousesAreValid(s)) return;
             if (!full && last && earlierRefuted) return;
@@ -210,13 +216,14 @@ void ChainTrial(EngineState& s) {
         // Each chain placement clears its houses like any other placement:
         // left in, the placed symbol would still count as a candidate nearby
         // and the techniques that follow would refute true assumptions.
-        for (int step = 0; step < chain.length; ++step) PlaceAndClearAll(s, chain.cell[step], chain.value[step]);
+        for (int step = 0; step < chain.length; ++step)
+            PlaceAndClearAll(s, chain.cell[step], chain.value[step], AtCell(Rule::ChainTrialCompletes, i));
         const bool full = ChainPropagation(s);
         if (full && HousesAreValid(s)) return;
         const bool refuted = full || !s.consistentFlag;
         RestoreSnapshot(s, start);
         if (refuted) {
-            Place(s, i, HighestOf(m));
+            Place(s, i, HighestOf(m), Plain(Rule::ChainTrialContradiction, Bit(LowestOf(m))));
             s.candidates[i] = 0;
             return;
         }
@@ -232,7 +239,7 @@ void AnyCandidateTrial(EngineState& s) {
         if (s.gridValues[cell] != 0) continue;
         for (Mask left = s.candidates[cell]; left != 0; left &= left - 1) {
             if (completionOnly.ruledOut(cell, LowestOf(left))) continue;
-            Assume(s, cell, LowestOf(left));
+            Assume(s, cell, LowestOf(left), Plain(Rule::TrialCompletes));
             MiniPropagation(s, completionOnly.applies());
             if (IsSolved(s)) return;
             RestoreSnapshot(s, start);

@@ -22,6 +22,15 @@ int PositionIn(const Cage& c, int cell) {
     return -1;
 }
 
+// A 2-cell cage's partner: of a real cage (built with two cells, or the last
+// two open cells of a larger one), or of a cage the 45 rule derived.
+Cause PartnerCause(const KillerState& k, int b) {
+    const Cage& c = k.cage(b);
+    if (!k.isReal(b)) return {Rule::RegionPartner, Where::None, 0, 0, c.total, 0};
+    const Rule rule = k.cages.asBuilt[b].size == 2 ? Rule::CagePartner : Rule::CageLastPair;
+    return {rule, Where::Cage, 0, static_cast<std::int16_t>(b), c.total, 0};
+}
+
 // Outcome of following a value through one cage.
 enum class CageStep { Done, Contradiction };
 
@@ -51,7 +60,7 @@ CageStep FollowThroughCage(KillerState& k, int p, int b, int* stack, int& top) {
             WriteValue(s, d, 0);
             return CageStep::Contradiction;
         }
-        RecordStep(s, d);
+        RecordStep(s, d, PartnerCause(k, b));
         s.candidates[d] &= Bit(w);
         ClearFromPeers(s, d, Bit(w));
         stack[top++] = d;
@@ -109,7 +118,7 @@ void KillerNakedSingles(KillerState& k) {
         for (int i = 0; i < kKillerCells; ++i) {
             if (s.gridValues[i] != 0 || CountOf(s.candidates[i]) != 1) continue;
             const int d = LowestOf(s.candidates[i]);
-            PlaceRecorded(s, i, d);
+            PlaceRecorded(s, i, d, Plain(Rule::NakedSingle));
             CagePropagation(k, i);
             if (!s.consistentFlag) {
                 TakeBack(s, i);
@@ -126,15 +135,20 @@ void KillerNakedSingles(KillerState& k) {
 // contradiction takes it back and ends the scan.
 void KillerHouseScan(KillerState& k) {
     EngineState& s = k.grid;
-    const auto place = [&](int cell, int d) {
-        PlaceRecorded(s, cell, d);
-        s.candidates[cell] &= Bit(d);
-        CagePropagation(k, cell);
-        if (s.consistentFlag) return true;
-        TakeBack(s, cell);
-        return false;
+    const Geometry& g = k.g();
+    const auto placeBy = [&](Rule rule, int (Geometry::*houseOf)(int) const) {
+        return [&, rule, houseOf](int cell, int d) {
+            PlaceRecorded(s, cell, d, AtHouse(rule, g, (g.*houseOf)(cell)));
+            s.candidates[cell] &= Bit(d);
+            CagePropagation(k, cell);
+            if (s.consistentFlag) return true;
+            TakeBack(s, cell);
+            return false;
+        };
     };
-    LinePassWith(s, true, place) && LinePassWith(s, false, place) && BoxPassWith(s, place);
+    LinePassWith(s, true, placeBy(Rule::HiddenSingle, &Geometry::rowHouseOf)) &&
+        LinePassWith(s, false, placeBy(Rule::HiddenSingle, &Geometry::colHouseOf)) &&
+        BoxPassWith(s, placeBy(Rule::HiddenSingleByValues, &Geometry::boxHouseOf));
 }
 
 void CompactCages(KillerState& k) {

@@ -15,7 +15,14 @@ namespace gridmoor {
 namespace {
 
 using KillerTechnique = void (*)(KillerState&);
-using KillerTier = std::span<const KillerTechnique>;
+
+// A technique of a tier, and the name its clearings go by in the reasons;
+// None for those that place, or name their own clearings more closely.
+struct TierStep {
+    KillerTechnique run;
+    Rule clears = Rule::None;
+};
+using KillerTier = std::span<const TierStep>;
 
 // The classic techniques the killer tiers reuse, over rows, columns and
 // boxes; the hidden pairs and triples close with the killer singles.
@@ -28,32 +35,56 @@ void KillerHiddenPairsTriplesRepeat(KillerState& k) {
     KillerNakedSingles(k);
 }
 
-constexpr KillerTechnique kTier1[] = {CageRulebook, KillerNakedSingles};
-constexpr KillerTechnique kTier2[] = {CageRulebook, BoxLinePointing, CageBounds,      PairSumBounds,
-                                      CompactCages, CageRulebook,    KillerHouseScan, KillerNakedSingles};
-constexpr KillerTechnique kTier3[] = {RegionTotalsLive,
-                                      InnieOutieSums,
-                                      PairCageLock,
-                                      BoxTotalsLive,
-                                      KillerBoxPairColumnReduction,
-                                      KillerNakedSubsets,
-                                      KillerHiddenSubsets,
-                                      CageRestriction,
-                                      CageRulebook,
-                                      KillerLockedCandidatesRepeat,
-                                      KillerHiddenPairsTriplesRepeat,
-                                      KillerNakedSingles,
-                                      KillerHouseScan};
-constexpr KillerTechnique kTier4[] = {CageBivalueTrial, TwoPlaceCageDigit, CageClaimsDigit, PairCageLineExclusion,
-                                      CagePairSupport,  CageRestriction,   CageRulebook,    CagePermutationFilter,
-                                      KillerHouseScan,  KillerNakedSingles};
+constexpr TierStep kRulebook{CageRulebook, Rule::CageRulebook};
+constexpr TierStep kRestriction{CageRestriction, Rule::CageCombinations};
+
+constexpr TierStep kSetup[] = {{HouseTotals, Rule::RegionTotals}, {BandTotals, Rule::RegionTotals},
+                               kRestriction};
+constexpr TierStep kTier1[] = {kRulebook, {KillerNakedSingles}};
+constexpr TierStep kTier2[] = {kRulebook,
+                               {BoxLinePointing},
+                               {CageBounds, Rule::CageBounds},
+                               {PairSumBounds, Rule::PairSumBounds},
+                               {CompactCages},
+                               kRulebook,
+                               {KillerHouseScan},
+                               {KillerNakedSingles}};
+constexpr TierStep kTier3[] = {{RegionTotalsLive, Rule::RegionTotals},
+                               {InnieOutieSums, Rule::InnieOutieSums},
+                               {PairCageLock, Rule::PairCageLock},
+                               {BoxTotalsLive, Rule::BoxTotals},
+                               {KillerBoxPairColumnReduction},
+                               {KillerNakedSubsets},
+                               {KillerHiddenSubsets},
+                               kRestriction,
+                               kRulebook,
+                               {KillerLockedCandidatesRepeat},
+                               {KillerHiddenPairsTriplesRepeat},
+                               {KillerNakedSingles},
+                               {KillerHouseScan}};
+constexpr TierStep kTier4[] = {{CageBivalueTrial, Rule::CageTrial},
+                               {TwoPlaceCageDigit, Rule::TwoPlaceCageDigit},
+                               {CageClaimsDigit, Rule::CageClaimsDigit},
+                               {PairCageLineExclusion},
+                               {CagePairSupport, Rule::CagePairSupport},
+                               kRestriction,
+                               kRulebook,
+                               {CagePermutationFilter, Rule::CagePermutations},
+                               {KillerHouseScan},
+                               {KillerNakedSingles}};
 
 constexpr int kPassLimit = 13;
 // The full trial waits until the cheaper tiers have had this many passes.
 constexpr int kBivalueTrialAfterPass = 8;
 
-void RunTier(KillerState& k, KillerTier tier) {
-    for (KillerTechnique technique : tier) technique(k);
+void RunTier(KillerState& k, int number, KillerTier tier) {
+    SetTier(k.grid, number);
+    for (const TierStep& step : tier) {
+        if (step.clears == Rule::None)
+            step.run(k);
+        else
+            Because(k.grid, Plain(step.clears), [&] { step.run(k); });
+    }
 }
 
 bool Open(const KillerState& k) { return !IsFull(k.grid); }
@@ -62,31 +93,30 @@ bool Open(const KillerState& k) { return !IsFull(k.grid); }
 
 void SolveKiller(KillerState& k) {
     EngineState& s = k.grid;
+    if (s.reasons) s.reasons->beginRun();
     s.stepCount = 0;
-    HouseTotals(k);
-    BandTotals(k);
-    CageRestriction(k);
+    RunTier(k, 1, kSetup);
     for (int i = 1; i <= 60; ++i) s.solveOrder[i] = 0;
     s.consistentFlag = true;
     for (int passes = 0;;) {
         const int start = s.fillCount;
-        RunTier(k, kTier1);
+        RunTier(k, 1, kTier1);
         ++passes;
         if (s.fillCount > start) continue;
         const auto grew = [&] { return Open(k) && s.fillCount > start; };
         if (Open(k)) {
             s.tier2Entered = true;
-            RunTier(k, kTier2);
+            RunTier(k, 2, kTier2);
             if (grew()) continue;
         }
         if (Open(k)) {
             s.tier3Entered = true;
-            RunTier(k, kTier3);
+            RunTier(k, 3, kTier3);
             if (grew()) continue;
         }
         if (Open(k)) {
             s.tier4Entered = true;
-            RunTier(k, kTier4);
+            RunTier(k, 4, kTier4);
             if (passes > kBivalueTrialAfterPass) KillerBivalueTrial(k);
             KillerNakedSingles(k);
         }

@@ -73,12 +73,13 @@ void WriteValue(EngineState& s, int cell, int value) {
     }
 }
 
-void PlaceRecorded(EngineState& s, int cell, int value) {
+void PlaceRecorded(EngineState& s, int cell, int value, const Cause& why) {
     WriteValue(s, cell, value);
-    RecordStep(s, cell);
+    RecordStep(s, cell, why);
 }
 
 void TakeBack(EngineState& s, int cell) {
+    if (s.reasons && s.stepCount >= 1 && s.stepCount <= s.g().cells) s.reasons->forget(s.stepCount);
     WriteValue(s, cell, 0);
     --s.fillCount;
     --s.stepCount;

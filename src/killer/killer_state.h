@@ -92,10 +92,12 @@ void ClearFromPeers(EngineState& s, int cell, Mask digits);
 // GridValues(cell) := value, keeping the per-house "placed" masks true; a
 // value of 0 empties the cell. Records nothing.
 void WriteValue(EngineState& s, int cell, int value);
-// Writes the value and records the step (FillCount, StepCount, SolveOrder).
-void PlaceRecorded(EngineState& s, int cell, int value);
+// Writes the value and records the step (FillCount, StepCount, SolveOrder)
+// with its reason.
+void PlaceRecorded(EngineState& s, int cell, int value, const Cause& why);
 // Takes back the placement just recorded for the cell: value 0, FillCount
-// and StepCount one lower; the SolveOrder entry stays as written.
+// and StepCount one lower; the SolveOrder entry stays as written, its
+// reason does not.
 void TakeBack(EngineState& s, int cell);
 
 // --- Cages ------------------------------------------------------------------

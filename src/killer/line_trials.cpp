@@ -32,7 +32,9 @@ void BoxLinePointing(KillerState& k) {
                 if (CountOf(lines) != 1) continue;
                 for (int i = 0; i < g.n; ++i) {
                     const int cell = g.house[line][i];
-                    if (g.boxOf[cell] != b) s.candidates[cell] &= ~Bit(d);
+                    if (g.boxOf[cell] != b)
+                        Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
+                                [&] { s.candidates[cell] &= ~Bit(d); });
                 }
             }
         }
@@ -85,8 +87,12 @@ void PairCageLineExclusion(KillerState& k) {
                 if (!TwoOthersHolding(s, line, a, b, xy, two)) continue;
                 const Mask others = (s.candidates[two[0]] | s.candidates[two[1]]) & ~xy;
                 if (CountOf(others) != 1) continue;
-                ClearFromHouseExcept(s, line, others, two, 2);
-                if (ShareBox(g, two[0], two[1])) ClearFromHouseExcept(s, g.boxHouseOf(two[0]), others, two, 2);
+                Because(s, Cause{Rule::PairCageLineExclusion, Where::Cage, 0, static_cast<std::int16_t>(number)},
+                        [&] {
+                            ClearFromHouseExcept(s, line, others, two, 2);
+                            if (ShareBox(g, two[0], two[1]))
+                                ClearFromHouseExcept(s, g.boxHouseOf(two[0]), others, two, 2);
+                        });
             }
     }
 }
@@ -239,9 +245,9 @@ void RestoreKillerSnapshot(KillerState& k, const KillerSnapshot& snap) {
 
 // The placement of a trial: recorded, the cell keeping only its value, the
 // value leaving the rest of its row, column and box.
-void PlaceForTrial(KillerState& k, int cell, int value) {
+void PlaceForTrial(KillerState& k, int cell, int value, const Cause& why) {
     EngineState& s = k.grid;
-    PlaceRecorded(s, cell, value);
+    PlaceRecorded(s, cell, value, why);
     s.candidates[cell] = Bit(value);
     ClearFromPeers(s, cell, Bit(value));
 }
@@ -293,7 +299,7 @@ enum class Outcome { Solved, Contradiction, Open };
 
 Outcome Assume(KillerState& k, int cell, int value, KillerSnapshot& snap) {
     TakeKillerSnapshot(k, snap);
-    PlaceForTrial(k, cell, value);
+    PlaceForTrial(k, cell, value, Plain(Rule::TrialCompletes));
     ShrinkCageForTrial(k, cell, value);
     FollowAssumption(k);
     // A full grid that breaks a rule refutes the assumption like an empty
@@ -320,7 +326,7 @@ void KillerBivalueTrial(KillerState& k) {
             const Outcome outcome = Assume(k, cell, z, snap);
             if (outcome == Outcome::Solved) return;
             if (outcome == Outcome::Contradiction) {
-                PlaceForTrial(k, cell, LowestOf(both & ~Bit(z)));
+                PlaceForTrial(k, cell, LowestOf(both & ~Bit(z)), Plain(Rule::TrialContradiction, Bit(z)));
                 s.consistentFlag = true;
                 CagePropagation(k, cell);
                 break;

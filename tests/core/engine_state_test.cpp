@@ -22,7 +22,7 @@ TEST(EngineState, PreparingCountsFilledCellsAndClearsTheirCandidates) {
 
 TEST(EngineState, PlaceRecordsTheStepAndMarksEveryHouseOfTheCell) {
     EngineState s = OpenGrid(true);
-    Place(s, 40, 7);
+    Place(s, 40, 7, {});
     EXPECT_EQ(s.gridValues[40], 7);
     EXPECT_EQ(s.fillCount, 1);
     EXPECT_EQ(s.stepCount, 1);
@@ -35,11 +35,11 @@ TEST(EngineState, PlaceRecordsTheStepAndMarksEveryHouseOfTheCell) {
 
 TEST(EngineState, RestoringASnapshotPutsBackEverythingTheTrialChanged) {
     EngineState s = OpenGrid();
-    Place(s, 0, 1);
+    Place(s, 0, 1, {});
     const Snapshot snap = TakeSnapshot(s);
     const EngineState before = s;
-    Place(s, 10, 2);
-    Place(s, 20, 3);
+    Place(s, 10, 2, {});
+    Place(s, 20, 3, {});
     s.candidates[30] = 0;
     RestoreSnapshot(s, snap);
     EXPECT_EQ(s.gridValues, before.gridValues);
@@ -53,7 +53,7 @@ TEST(EngineState, RestoringASnapshotPutsBackEverythingTheTrialChanged) {
 TEST(EngineState, ConsistencyFailsOnlyForAnEmptyCellWithoutCandidates) {
     EngineState s = OpenGrid();
     EXPECT_TRUE(CheckConsistency(s));
-    Place(s, 5, 4);
+    Place(s, 5, 4, {});
     s.candidates[5] = 0;
     EXPECT_TRUE(CheckConsistency(s)) << "a filled cell has no candidates by rule";
     s.candidates[6] = 0;
@@ -64,13 +64,13 @@ TEST(EngineState, ConsistencyFailsOnlyForAnEmptyCellWithoutCandidates) {
 TEST(EngineState, HouseValidityLooksAtDiagonalsOnlyUnderSudokuX) {
     for (bool sudokuX : {false, true}) {
         EngineState s = OpenGrid(sudokuX);
-        Place(s, 0, 3);
-        Place(s, 80, 3);  // both on the main diagonal, no other shared house
+        Place(s, 0, 3, {});
+        Place(s, 80, 3, {});  // both on the main diagonal, no other shared house
         EXPECT_EQ(HousesAreValid(s), !sudokuX);
     }
     EngineState s = OpenGrid();
-    Place(s, 0, 3);
-    Place(s, 8, 3);
+    Place(s, 0, 3, {});
+    Place(s, 8, 3, {});
     EXPECT_FALSE(HousesAreValid(s));
 }
 

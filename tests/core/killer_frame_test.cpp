@@ -16,7 +16,7 @@ using testing::SolveOrderOf;
 
 // A value written by a technique: recorded, then followed through its cages.
 void PlaceAndPropagate(KillerState& k, int cell, int value) {
-    PlaceRecorded(k.grid, cell, value);
+    PlaceRecorded(k.grid, cell, value, {});
     CagePropagation(k, cell);
 }
 

@@ -228,7 +228,7 @@ TEST(KillerImpossibleTotals, EndNotPossible) {
 TEST(KillerSolved, NeedsEveryCageToHoldItsTotal) {
     const KillerGoldenRun& run = kGoldenRuns[0];
     KillerState k = testing::LayoutState(run.shapes, run.totals);
-    for (int cell = 0; cell < kKillerCells; ++cell) PlaceRecorded(k.grid, cell, run.solution[cell] - '0');
+    for (int cell = 0; cell < kKillerCells; ++cell) PlaceRecorded(k.grid, cell, run.solution[cell] - '0', {});
     EXPECT_TRUE(KillerIsSolved(k));
     // Rows 0 and 1 swapped: the houses still hold every digit once.
     for (int c = 0; c < 9; ++c) {

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoxPassByValues, LeavesCandidatesAloneWhereTheSymbolIsPlaced) {
     EngineState s = OpenGrid(false, Kind::Mini);
-    Place(s, 0, 3);  // 3 stays a candidate of the rest of box 0
+    Place(s, 0, 3, {});  // 3 stays a candidate of the rest of box 0
     BoxPassByValues(s);
     EXPECT_TRUE(HasCandidate(s, 1, 3));
     EXPECT_TRUE(HasCandidate(s, 8, 3));

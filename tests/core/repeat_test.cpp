@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         EliminationCase{"box_with_the_symbol_placed_is_passed_over", false, 9,
                         [](EngineState& s) {
                             OnlyIn(s, kGrid.boxHouse(4), 9, {30, 48});
-                            Place(s, 40, 9);  // stale candidates left in 30 and 48
+                            Place(s, 40, 9, {});  // stale candidates left in 30 and 48
                         },
                         LockedCandidatesRepeat, {}},
         EliminationCase{"diagonals_play_no_part", true, 5,

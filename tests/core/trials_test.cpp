@@ -35,7 +35,7 @@ TEST(BivalueTrial, KeepsTheSecondValueWhenTheFirstLeadsToAContradiction) {
 TEST(BivalueTrial, TwoOpenTrialsLeaveEverythingAsItWas) {
     EngineState s = OpenGrid();
     SetCandidates(s, 0, "38");
-    Place(s, 80, 1);
+    Place(s, 80, 1, {});
     s.candidates[80] = 0;
     const EngineState before = s;
     BivalueTrial(s);
