@@ -179,6 +179,20 @@ expect_rc 0 "--verdict"
 run "$killer"$'\n'"${killer/22,17,6,/21,17,6,}"$'\n' --killer --verdict
 [[ $(cut -f3 <<<"$out" | tr '\n' ' ') == "unique none " ]] || fail "--killer --verdict: $out"
 
+# --explain: the order (implied), then one reason per placement, then the
+# verdict last.
+run "$easy"$'\n' --explain --verdict
+expect_rc 0 "--explain --verdict"
+[[ $(field_count "$out") == "5 " ]] || fail "--explain --verdict: expected 5 fields, got: $out"
+[[ $(cut -f3 <<<"$out" | tr ',' '\n' | wc -l) == $(cut -f4 <<<"$out" | tr ',' '\n' | wc -l) ]] ||
+    fail "--explain: one reason per placement expected: $out"
+[[ $(cut -f4 <<<"$out" | tr ',' '\n' | grep -cvE '^[a-z-]+(:[a-z]+:[0-9]+)?(/[a-z-]+(:[a-z]+:[0-9]+)?)?$') == 0 ]] ||
+    fail "--explain: a reason outside the token grammar: $out"
+[[ $(cut -f5 <<<"$out") == unique ]] || fail "--explain --verdict: verdict not last: $out"
+run "$killer"$'\n' --killer --explain
+[[ $(field_count "$out") == "4 " && $(cut -f4 <<<"$out") == *cage-partner:cage:* ]] ||
+    fail "--killer --explain: expected 4 fields naming cage partners: $out"
+
 # Output that cannot be written is an error, not a silent success.
 if [[ -w /dev/full ]]; then
     printf '%s\n' "$easy" | "$solve" >/dev/full 2>"$work/err"

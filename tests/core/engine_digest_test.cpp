@@ -4,7 +4,7 @@
 // hard puzzles, candidates included; and every technique alone on seeded
 // states taken in mid-solve. A change that moves one placement or one
 // cleared candidate anywhere in these fails here, even when every grade
-// stays the same.
+// stays the same. Keeping the reasons of the placements changes none of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,8 @@
 
 #include "engine/techniques.h"
 #include "hard_pools.h"
+#include "killer/killer_library.h"
+#include "killer/killer_solve.h"
 #include "model/stored_tables.h"
 #include "model/table_profiles.h"
 #include "run_digest.h"
@@ -24,12 +26,14 @@ namespace {
 using testing::Digest;
 using testing::Grid;
 
-EngineState RunOf(Kind kind, bool sudokuX, const Grid& givens) {
+EngineState RunOf(Kind kind, bool sudokuX, const Grid& givens, ReasonLog* reasons = nullptr) {
     EngineState s = MakeState(kind, sudokuX);
     SetGivens(s, givens);
     PrepareCandidates(s);
     ClearTierFlags(s);
+    s.reasons = reasons;
     Solve(s);
+    s.reasons = nullptr;
     return s;
 }
 
@@ -58,19 +62,53 @@ constexpr TableDigest kTableDigests[] = {
     {"16x16-easy", "bc65915d79d76bf6"},
 };
 
-TEST(EngineDigest, EveryStoredEntryKeepsItsGradeGridAndHintOrder) {
+class StoredEntries : public ::testing::TestWithParam<bool> {};
+
+TEST_P(StoredEntries, EveryStoredEntryKeepsItsGradeGridAndHintOrder) {
+    ReasonLog reasons;
     for (const TableProfile& t : TableProfiles()) {
         const std::string_view name = StoredTableName(t.kind, t.level);
         Digest digest;
         for (std::string_view text : StoredTable(t.kind, t.level)) {
             const ParsedPuzzle p = ParsePuzzle(text, &t.kind);
             ASSERT_TRUE(p.ok) << p.error;
-            digest.addLine(testing::RunLine(RunOf(t.kind, t.sudokuX, p.values)));
+            digest.addLine(testing::RunLine(RunOf(t.kind, t.sudokuX, p.values, GetParam() ? &reasons : nullptr)));
         }
         const auto recorded = std::find_if(std::begin(kTableDigests), std::end(kTableDigests),
                                            [&](const TableDigest& d) { return d.table == name; });
         ASSERT_NE(recorded, std::end(kTableDigests)) << name;
         EXPECT_EQ(digest.hex(), recorded->digest) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineDigest, StoredEntries, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "reasons_kept" : "plain"; });
+
+// Killer layouts have no recorded digest; a run keeping its reasons must
+// leave everything as the same run without them.
+TEST(EngineDigest, EveryStoredKillerLayoutRunsAlikeWithReasonsKept) {
+    ReasonLog reasons;
+    for (const KillerTableProfile& p : KillerTableProfiles())
+        for (std::string_view entry : KillerTable(p.level)) {
+            const StoredLayoutText text = SplitStoredLayout(entry);
+            KillerState plain = ReadKillerLayout(text.shapes, text.totals).state;
+            KillerState kept = plain;
+            kept.grid.reasons = &reasons;
+            SolveKiller(plain);
+            SolveKiller(kept);
+            ASSERT_EQ(testing::FullStateText(kept.grid), testing::FullStateText(plain.grid)) << entry;
+            ASSERT_EQ(kept.cages.workingCageCount, plain.cages.workingCageCount) << entry;
+        }
+}
+
+// The same for the hard pools, where trials are taken and rolled back.
+TEST(EngineDigest, HardPoolsRunAlikeWithReasonsKept) {
+    ReasonLog reasons;
+    for (int seed = 0; seed < 150; ++seed) {
+        const Grid givens = testing::MinimalClassic(seed);
+        ASSERT_EQ(testing::FullStateText(RunOf(Kind::Classic, false, givens, &reasons)),
+                  testing::FullStateText(RunOf(Kind::Classic, false, givens)))
+            << seed;
     }
 }
 
@@ -187,6 +225,7 @@ class TechniqueDigest : public ::testing::TestWithParam<TechniqueSet> {};
 TEST_P(TechniqueDigest, EachTechniqueClearsAndPlacesAsRecorded) {
     const TechniqueSet& set = GetParam();
     Digest digest;
+    ReasonLog reasons;
     for (int i = 0; i < set.states; ++i) {
         EngineState start = MidSolveState(set, set.seedBase + static_cast<std::uint64_t>(i));
         if (set.leftovers)
@@ -196,6 +235,10 @@ TEST_P(TechniqueDigest, EachTechniqueClearsAndPlacesAsRecorded) {
             EngineState s = start;
             technique(s);
             digest.addLine(testing::FullStateText(s));
+            EngineState kept = start;
+            kept.reasons = &reasons;
+            technique(kept);
+            ASSERT_EQ(testing::FullStateText(kept), testing::FullStateText(s)) << "with reasons kept";
         }
     }
     EXPECT_EQ(digest.hex(), set.digest);
