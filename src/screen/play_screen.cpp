@@ -210,7 +210,11 @@ void PlayScreen::BuildControls() {
     auto* layout = new QHBoxLayout(contentBlock_);
     layout->setContentsMargins(18, 14, 18, 14);
     layout->setSpacing(22);
-    layout->addWidget(board_, 1);
+    auto* gridColumn = new QVBoxLayout;
+    gridColumn->setSpacing(10);
+    gridColumn->addWidget(board_, 1);
+    gridColumn->addWidget(BuildHintReasonLine());
+    layout->addLayout(gridColumn, 1);
     layout->addWidget(side);
 
     connect(makePuzzle_, &QPushButton::clicked, this, [this] { MakePuzzle(); });
@@ -417,6 +421,7 @@ void PlayScreen::MakePuzzle() {
 // The grid emptied for the next puzzle, which the library makes or the
 // player types in (on the Killer screen: draws), as DifficultyLevel says.
 void PlayScreen::BeginPuzzle() {
+    ClearHintReason();
     puzzle_.sudokuX = state_.sudokuXFlag && variant_.sudokuXOffered;
     ForgetRedo();
     pickedGiven_ = -1;
@@ -556,6 +561,7 @@ void PlayScreen::SolveAndShow() {
             board_->entry(cell)->clear();
             board_->entry(cell)->hide();
         }
+        RecoverHintReasons();
         gradeText_->setText(ToQString(GradeText(grade)));
         if (state_.difficultyLevel == kBlankGrid) {
             puzzleGrade_->show();

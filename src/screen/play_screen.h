@@ -17,6 +17,7 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QTimer>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -24,6 +25,7 @@
 
 #include "app/grid_screen.h"
 #include "engine/engine_state.h"
+#include "engine/reasons.h"
 #include "engine/solution_search.h"
 #include "engine/solve.h"
 #include "killer/cage_entry.h"
@@ -230,6 +232,11 @@ private:
     void EscapeFlash();
     bool Flashing() const { return flashTimer_.isActive(); }
     void ToggleAllowHints();
+    QWidget* BuildHintReasonLine();
+    void AlignHintReasonLine();
+    void RecoverHintReasons();
+    void ShowHintReason(int cell, int searched);
+    void ClearHintReason();
     int CountFilled() const;
     QPoint DialogTopLeft(int top, int leftNormal, int leftMaximised) const;
 
@@ -289,6 +296,7 @@ private:
     int currentCell_ = 0;
     int hintCell_ = 0;
     bool flashBlank_ = false;
+    std::unique_ptr<ReasonLog> reasons_;  // why the hint order is as it is; null when not known
     bool notepadUpToDate_ = false;
     bool notepadUpdatePending_ = false;
     QString notepadTextAtFocus_;
@@ -312,6 +320,10 @@ private:
     QPushButton* makePuzzle_ = nullptr;
     QPushButton* checkButton_ = nullptr;
     QPushButton* hintButton_ = nullptr;
+    QWidget* hintRow_ = nullptr;
+    QFrame* hintReason_ = nullptr;  // the line under the grid that says why a hint's value goes there
+    QLabel* hintTier_ = nullptr;
+    QLabel* hintWords_ = nullptr;
     QPushButton* notepadLabel_ = nullptr;
     QPushButton* updateNotepad_ = nullptr;
     QPushButton* showProgress_ = nullptr;

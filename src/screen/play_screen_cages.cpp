@@ -186,6 +186,7 @@ void PlayScreen::ShowSolvedLayout(std::optional<Grade> drawnGrade) {
         puzzleGrade_->show();
     }
     RestorePlayControls();
+    RecoverHintReasons();
 }
 
 // The play buttons of a puzzle ready to play.
@@ -490,6 +491,7 @@ void PlayScreen::RestoreKiller(const KillerPuzzleFile& file) {
     puzzle_.solveOrder.fill(0);
     for (int step = 1; step <= kKillerCells; ++step) puzzle_.solveOrder[step] = file.solveOrder[step];
     puzzle_.stepCount = kKillerCells;
+    RecoverHintReasons();
     for (int cell = 0; cell < variant_.cells(); ++cell) {
         puzzle_.gridValues[cell] = file.gridValues[cell];
         puzzle_.givenFlags[cell] = 0;

@@ -2,6 +2,8 @@
 // Checking the entries against the solution, the completed grid, and hints
 // with the blinking of a cell.
 #include <QAction>
+#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +13,9 @@
 #include "app/small_dialogs.h"
 #include "platform/option_button.h"
 #include "platform/design_interval.h"
+#include "platform/fonts.h"
 #include "platform/sound.h"
+#include "play/hint_reasons.h"
 #include "play/play_rules.h"
 #include "screen/grid_board.h"
 #include "screen/play_screen.h"
@@ -110,6 +114,74 @@ void PlayScreen::Hint() {
     SetEntryText(cell, puzzle_.gridValues[cell]);
     SetEntryColour(cell, Qt::blue);
     FlashCell(cell);
+    ShowHintReason(cell, searched);
+}
+
+// Under the grid and as wide as it, in the blue of a hinted value: a tag
+// naming the tier, then the sentence. The line keeps its place while
+// empty, so the grid never moves when it comes and goes.
+QWidget* PlayScreen::BuildHintReasonLine() {
+    hintRow_ = new QWidget(contentBlock_);
+    auto* row = new QHBoxLayout(hintRow_);
+    row->setContentsMargins(0, 0, 0, 0);
+    hintReason_ = new QFrame(hintRow_);
+    hintReason_->setObjectName("HintReason");
+    hintReason_->setStyleSheet(QStringLiteral(
+        "QFrame#HintReason { background: #f7fbff; border: 1px solid #9fb9d3; border-radius: 6px; }"
+        "QLabel#HintTier { background: #1f5f99; color: #ffffff; border-radius: 4px; padding: 3px 8px; }"
+        "QLabel#HintReasonText { color: #16324f; }"));
+    auto* line = new QHBoxLayout(hintReason_);
+    line->setContentsMargins(10, 6, 12, 6);
+    line->setSpacing(12);
+    hintTier_ = new QLabel(hintReason_);
+    hintTier_->setObjectName("HintTier");
+    hintTier_->setFont(Verdana(8, true));
+    hintWords_ = new QLabel(hintReason_);
+    hintWords_->setObjectName("HintReasonText");
+    hintWords_->setFont(Verdana(10, false));
+    hintWords_->setWordWrap(true);
+    line->addWidget(hintTier_, 0, Qt::AlignVCenter);
+    line->addWidget(hintWords_, 1);
+    hintReason_->setFixedHeight(QFontMetrics(hintWords_->font()).lineSpacing() * 2 + 14);
+    QSizePolicy keepsPlace = hintReason_->sizePolicy();
+    keepsPlace.setRetainSizeWhenHidden(true);
+    hintReason_->setSizePolicy(keepsPlace);
+    hintReason_->hide();
+    row->addWidget(hintReason_);
+    board_->installEventFilter(this);
+    return hintRow_;
+}
+
+// The board centres its grid: the line takes the grid's left and right.
+void PlayScreen::AlignHintReasonLine() {
+    const QRect first = board_->cellRect(0), last = board_->cellRect(variant_.cells() - 1);
+    hintRow_->layout()->setContentsMargins(first.left(), 0, board_->width() - last.right() - 1, 0);
+}
+
+// A puzzle's reasons are those of one more engine run on its givens (or
+// cages), kept only when that run gives the puzzle's own hint order: a
+// file saved by an earlier build may list another.
+void PlayScreen::RecoverHintReasons() {
+    ClearHintReason();
+    reasons_ = std::make_unique<ReasonLog>();
+    const bool same = rules_.drawsCages ? RecoverKillerReasons(killer_.cages, puzzle_, *reasons_)
+                                        : RecoverReasons(puzzle_, *reasons_);
+    if (!same) reasons_.reset();
+}
+
+void PlayScreen::ShowHintReason(int cell, int searched) {
+    const StepReason* reason = reasons_ ? HintReasonOf(puzzle_, searched, *reasons_, cell) : nullptr;
+    if (reason == nullptr) return ClearHintReason();
+    hintTier_->setText(ToQString(TierText(reason->tier())));
+    hintWords_->setText(
+        ToQString(ReasonSentence(*reason, puzzle_.gridValues[cell], variant_.kindCode, state_.symbolMode)));
+    hintReason_->show();
+}
+
+void PlayScreen::ClearHintReason() {
+    hintWords_->clear();
+    hintTier_->clear();
+    hintReason_->hide();
 }
 
 void PlayScreen::FlashCell(int cell) {

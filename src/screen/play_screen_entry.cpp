@@ -38,6 +38,9 @@ void PlayScreen::SetEntryText(int cell, int value) {
 }
 
 bool PlayScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The board lays its grid out on the same event, after this filter.
+    if (watched == board_ && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, [this] { AlignHintReasonLine(); }, Qt::QueuedConnection);
     auto* widget = qobject_cast<QWidget*>(watched);
     const int cell = widget != nullptr ? board_->cellOf(widget) : -1;
     if (cell < 0) return QMainWindow::eventFilter(watched, event);
@@ -68,7 +71,10 @@ void PlayScreen::OnEntryChanged(int cell) {
     ScheduleMarks();
     // Totals typed while drawing cages are no moves and no entries.
     if (InCageEntry()) return;
-    if (!quietChange_) UpdateProgress();
+    if (!quietChange_) {
+        UpdateProgress();
+        ClearHintReason();
+    }
     puzzleSaved_ = false;
     if (!rules_.checkTimerOnlyInProgress || state_.puzzleInProgress) ArmOneShot(checkTimer_, 20);
     const QString text = board_->entry(cell)->text();

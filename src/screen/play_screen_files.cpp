@@ -131,6 +131,7 @@ void PlayScreen::Restore(const PuzzleFile& file) {
     }
     puzzle_.solveOrder = file.solveOrder;
     RecountSolveOrder();
+    RecoverHintReasons();
     ShadeSudokuX();
 
     ResetNotepad();

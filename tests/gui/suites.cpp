@@ -9,6 +9,7 @@ std::map<QString, std::function<int(QStringList)>> Suites() {
         {"OptionsTest", RunOptionsTest},         {"SmallDialogsTest", RunSmallDialogsTest},
         {"PlatformTest", RunPlatformTest},       {"PlayScreenTest", RunPlayScreenTest},
         {"KillerScreenTest", RunKillerScreenTest}, {"ComfortsTest", RunComfortsTest},
+        {"HintReasonTest", RunHintReasonTest},
     };
 }
 

@@ -25,5 +25,6 @@ int RunPlatformTest(QStringList arguments);
 int RunPlayScreenTest(QStringList arguments);
 int RunKillerScreenTest(QStringList arguments);
 int RunComfortsTest(QStringList arguments);
+int RunHintReasonTest(QStringList arguments);
 
 }  // namespace gridmoor::test
