@@ -15,6 +15,8 @@ void GridPlaces::catchUp(const EngineState& s) {
         diagonals_ = s.sudokuX;
         std::fill_n(&at_[0][0], kMaxHouses * (kMaxN + 1), std::uint16_t{0});
         std::fill_n(seen_, kMaxCells, Mask{0});
+        std::fill_n(changes_, kMaxHouses, std::uint64_t{0});
+        std::fill_n(&quietAt_[0][0], static_cast<int>(HouseSearch::Count) * kMaxHouses, std::uint64_t{0});
     }
     // Mostly nothing has changed: cells are compared eight at a time and
     // only a block with a difference is walked (the arrays run past the
@@ -37,6 +39,7 @@ void GridPlaces::move(int cell, Mask now) {
     seen_[cell] = now;
     const auto shift = [&](int house, int position) {
         const auto bit = static_cast<std::uint16_t>(1u << position);
+        ++changes_[house];
         for (Mask m = gone; m != 0; m &= m - 1) at_[house][LowestOf(m)] &= static_cast<std::uint16_t>(~bit);
         for (Mask m = gained; m != 0; m &= m - 1) at_[house][LowestOf(m)] |= bit;
     };
@@ -69,10 +72,26 @@ bool GridPlaces::clearAt(EngineState& s, int house, Mask positions, int d) {
     return cleared;
 }
 
+namespace {
+
+Mask PositionsOf(const Geometry& g, int house, const int* cells, int count) {
+    Mask positions = 0;
+    for (int i = 0; i < count; ++i) positions |= Mask{1} << PositionIn(g, house, cells[i]);
+    return positions;
+}
+
+}  // namespace
+
 bool GridPlaces::clearAllBut(EngineState& s, int house, int d, const int* keep, int count) {
-    Mask kept = 0;
-    for (int i = 0; i < count; ++i) kept |= Mask{1} << PositionIn(*geo_, house, keep[i]);
-    return clearAt(s, house, ~kept, d);
+    return clearAt(s, house, ~PositionsOf(*geo_, house, keep, count), d);
+}
+
+bool GridPlaces::clearSymbolsAllBut(EngineState& s, int house, Mask symbols, const int* keep, int count) {
+    const Mask kept = PositionsOf(*geo_, house, keep, count);
+    bool cleared = false;
+    for (int p = 0; p < geo_->n; ++p)
+        if (!(kept & (Mask{1} << p))) cleared = clear(s, geo_->house[house][p], symbols) || cleared;
+    return cleared;
 }
 
 }  // namespace gridmoor

@@ -32,6 +32,27 @@ public:
     // Takes d from every cell of the house but the `count` cells of `keep`
     // (which lie in it); says whether any held it.
     bool clearAllBut(EngineState& s, int house, int d, const int* keep, int count);
+    // Takes `symbols` from every cell of the house but the `count` cells of
+    // `keep`; says whether any held one.
+    bool clearSymbolsAllBut(EngineState& s, int house, Mask symbols, const int* keep, int count);
+
+    // The searches that read one house's places and clear only its cells,
+    // through this table.
+    enum class HouseSearch { NakedToTriples, NakedToQuads, Hidden, HiddenPairs, HiddenPairsTriples, Count };
+    // Runs `search` on the house (it says whether it cleared anything) —
+    // unless the house is as it was when the same search last cleared
+    // nothing there: it would clear nothing again. The trials of tier 4 put
+    // the grid back between assumptions and mostly change a few houses,
+    // so most searches of the rest are spared.
+    template <typename Search>
+    bool searchHouse(HouseSearch which, int house, Search search) {
+        std::uint64_t& quiet = quietAt_[static_cast<int>(which)][house];
+        const std::uint64_t before = changes_[house];
+        if (quiet == before + 1) return false;
+        const bool cleared = search();
+        if (changes_[house] == before) quiet = before + 1;
+        return cleared;
+    }
 
 private:
     friend GridPlaces& PlacesOf(EngineState& s);
@@ -43,6 +64,10 @@ private:
     // Positions fit 16 bits: a house has at most 16 cells.
     std::uint16_t at_[kMaxHouses][kMaxN + 1] = {};
     Mask seen_[kMaxCells] = {};  // each cell's candidates as the table has them
+    // Changes of each house's places so far, and for each search the count
+    // (plus one) at which it last cleared nothing there; 0 for never.
+    std::uint64_t changes_[kMaxHouses] = {};
+    std::uint64_t quietAt_[static_cast<int>(HouseSearch::Count)][kMaxHouses] = {};
 };
 
 // A state's table, made when first asked for (most runs on the small

@@ -149,9 +149,14 @@ void HiddenPairsTriplesRounds(EngineState& s) {
     GridPlaces& places = PlacesOf(s);
     Twice([&] {
         bool cleared = false;
-        for (int r = 0; r < g.n; ++r) cleared = HiddenPairsTriplesIn(s, places, g.rowHouse(r), true) || cleared;
-        for (int c = 0; c < g.n; ++c) cleared = HiddenPairsTriplesIn(s, places, g.colHouse(c), true) || cleared;
-        for (int b = 0; b < g.n; ++b) cleared = HiddenPairsTriplesIn(s, places, g.boxHouse(b), false) || cleared;
+        const auto search = [&](int house, bool triples) {
+            const auto which = triples ? GridPlaces::HouseSearch::HiddenPairsTriples : GridPlaces::HouseSearch::HiddenPairs;
+            cleared = places.searchHouse(which, house, [&] { return HiddenPairsTriplesIn(s, places, house, triples); }) ||
+                      cleared;
+        };
+        for (int r = 0; r < g.n; ++r) search(g.rowHouse(r), true);
+        for (int c = 0; c < g.n; ++c) search(g.colHouse(c), true);
+        for (int b = 0; b < g.n; ++b) search(g.boxHouse(b), false);
         return cleared;
     });
 }

@@ -70,7 +70,7 @@ void ForEachQualifying(const Members& m, int size, Visit visit) {
 // Naked subsets in one house. Example: row 0 with cells 3 and 7 both
 // holding exactly {2, 6}: 2 and 6 leave the rest of row 0. Three cells of
 // {1,4}, {4,7}, {1,7} are not a triple here: one must hold all three.
-void NakedSubsetsIn(EngineState& s, int house, int largest) {
+bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
     const Geometry& g = s.g();
     Members cells;
     for (int p = 0; p < g.n; ++p) {
@@ -81,16 +81,19 @@ void NakedSubsetsIn(EngineState& s, int house, int largest) {
         cells.entries[cells.count] = count;
         cells.spread[cells.count++] = m;
     }
+    bool cleared = false;
     for (int size = 2; size <= largest; ++size)
         ForEachQualifying(cells, size, [&](const int* pick, Mask symbols) {
-            Because(s, AtHouse(kNaked[size - 2], g, house, symbols),
-                    [&] { ClearFromHouseExcept(s, house, symbols, pick, size); });
+            cleared = Because(s, AtHouse(kNaked[size - 2], g, house, symbols),
+                              [&] { return places.clearSymbolsAllBut(s, house, symbols, pick, size); }) ||
+                      cleared;
         });
+    return cleared;
 }
 
 // Hidden subsets in one house. Example: in a box, 3 and 8 occur only in
 // the same two cells, which also hold 1 and 5: those two keep just {3, 8}.
-void HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
+bool HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
     const Geometry& g = s.g();
     Members symbols;
     for (int d = 1; d <= g.n; ++d) {
@@ -101,31 +104,41 @@ void HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest)
         symbols.entries[symbols.count] = count;
         symbols.spread[symbols.count++] = at;
     }
+    bool cleared = false;
     for (int size = 2; size <= largest; ++size)
         ForEachQualifying(symbols, size, [&](const int* pick, Mask positions) {
             Mask keep = 0;
             for (int i = 0; i < size; ++i) keep |= Bit(pick[i]);
             Because(s, AtHouse(kHidden[size - 2], g, house, keep), [&] {
                 for (; positions != 0; positions &= positions - 1)
-                    places.clear(s, g.house[house][LowestOf(positions)], ~keep);
+                    cleared = places.clear(s, g.house[house][LowestOf(positions)], ~keep) || cleared;
             });
         });
+    return cleared;
+}
+
+using HouseSearch = GridPlaces::HouseSearch;
+
+void NakedSubsetsUpTo(EngineState& s, int largestInRows) {
+    GridPlaces& places = PlacesOf(s);
+    for (int h = 0; h < HouseCountFor(s); ++h) {
+        const int largest = h < s.g().n ? largestInRows : 4;
+        places.searchHouse(largest == 4 ? HouseSearch::NakedToQuads : HouseSearch::NakedToTriples, h,
+                           [&] { return NakedSubsetsIn(s, places, h, largest); });
+    }
 }
 
 }  // namespace
 
-void NakedSubsets(EngineState& s) {
-    for (int h = 0; h < HouseCountFor(s); ++h) NakedSubsetsIn(s, h, 4);
-}
+void NakedSubsets(EngineState& s) { NakedSubsetsUpTo(s, 4); }
 
 // The 16 × 16 searches its rows for pairs and triples only.
-void NakedSubsetsXL(EngineState& s) {
-    for (int h = 0; h < HouseCountFor(s); ++h) NakedSubsetsIn(s, h, h < s.g().n ? 3 : 4);
-}
+void NakedSubsetsXL(EngineState& s) { NakedSubsetsUpTo(s, 3); }
 
 void HiddenSubsets(EngineState& s) {
     GridPlaces& places = PlacesOf(s);
-    for (int h = 0; h < HouseCountFor(s); ++h) HiddenSubsetsIn(s, places, h, 4);
+    for (int h = 0; h < HouseCountFor(s); ++h)
+        places.searchHouse(HouseSearch::Hidden, h, [&] { return HiddenSubsetsIn(s, places, h, 4); });
 }
 
 }  // namespace gridmoor
