@@ -72,25 +72,16 @@ bool GridPlaces::clearAt(EngineState& s, int house, Mask positions, int d) {
     return cleared;
 }
 
-namespace {
-
-Mask PositionsOf(const Geometry& g, int house, const int* cells, int count) {
-    Mask positions = 0;
-    for (int i = 0; i < count; ++i) positions |= Mask{1} << PositionIn(g, house, cells[i]);
-    return positions;
-}
-
-}  // namespace
-
 bool GridPlaces::clearAllBut(EngineState& s, int house, int d, const int* keep, int count) {
-    return clearAt(s, house, ~PositionsOf(*geo_, house, keep, count), d);
+    Mask kept = 0;
+    for (int i = 0; i < count; ++i) kept |= Mask{1} << PositionIn(*geo_, house, keep[i]);
+    return clearAt(s, house, ~kept, d);
 }
 
-bool GridPlaces::clearSymbolsAllBut(EngineState& s, int house, Mask symbols, const int* keep, int count) {
-    const Mask kept = PositionsOf(*geo_, house, keep, count);
+bool GridPlaces::clearSymbolsAt(EngineState& s, int house, Mask positions, Mask symbols) {
     bool cleared = false;
-    for (int p = 0; p < geo_->n; ++p)
-        if (!(kept & (Mask{1} << p))) cleared = clear(s, geo_->house[house][p], symbols) || cleared;
+    for (; positions != 0; positions &= positions - 1)
+        cleared = clear(s, geo_->house[house][LowestOf(positions)], symbols) || cleared;
     return cleared;
 }
 

@@ -32,9 +32,9 @@ public:
     // Takes d from every cell of the house but the `count` cells of `keep`
     // (which lie in it); says whether any held it.
     bool clearAllBut(EngineState& s, int house, int d, const int* keep, int count);
-    // Takes `symbols` from every cell of the house but the `count` cells of
-    // `keep`; says whether any held one.
-    bool clearSymbolsAllBut(EngineState& s, int house, Mask symbols, const int* keep, int count);
+    // Takes `symbols` from the cells at `positions` of the house; says
+    // whether any held one.
+    bool clearSymbolsAt(EngineState& s, int house, Mask positions, Mask symbols);
 
     // The searches that read one house's places and clear only its cells,
     // through this table.

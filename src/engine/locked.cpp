@@ -53,10 +53,13 @@ bool LineToBox(EngineState& s, GridPlaces& places, int line, int largest) {
         if (count < 2 || count > largest) continue;
         int found[kMaxN];
         CellsAt(s, line, at, found);
-        if (AllShare(found, count, [&](int k) { return g.boxOf[k]; }))
-            cleared = Because(s, AtHouse(Rule::LockedCandidates, g, line, Bit(d)), [&] {
-                          return places.clearAllBut(s, g.boxHouseOf(found[0]), d, found, count);
-                      }) || cleared;
+        if (!AllShare(found, count, [&](int k) { return g.boxOf[k]; })) continue;
+        const int box = g.boxHouseOf(found[0]);
+        // Mostly the box holds d in these cells alone already.
+        if (CountOf(places.at(box, d)) == count) continue;
+        cleared = Because(s, AtHouse(Rule::LockedCandidates, g, line, Bit(d)),
+                          [&] { return places.clearAllBut(s, box, d, found, count); }) ||
+                  cleared;
     }
     return cleared;
 }

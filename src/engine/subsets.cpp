@@ -67,7 +67,7 @@ void ForEachQualifying(const Members& m, int size, Visit visit) {
     }
 }
 
-// Naked subsets in one house. Example: row 0 with cells 3 and 7 both
+// Naked subsets in one house, its members by position. Example: row 0 with cells 3 and 7 both
 // holding exactly {2, 6}: 2 and 6 leave the rest of row 0. Three cells of
 // {1,4}, {4,7}, {1,7} are not a triple here: one must hold all three.
 bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
@@ -77,15 +77,17 @@ bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) 
         const Mask m = s.candidates[g.house[house][p]];
         const int count = CountOf(m);
         if (count < 2 || count > 4) continue;
-        cells.item[cells.count] = g.house[house][p];
+        cells.item[cells.count] = p;
         cells.entries[cells.count] = count;
         cells.spread[cells.count++] = m;
     }
     bool cleared = false;
     for (int size = 2; size <= largest; ++size)
         ForEachQualifying(cells, size, [&](const int* pick, Mask symbols) {
+            Mask others = (Mask{1} << g.n) - 1;
+            for (int i = 0; i < size; ++i) others &= ~(Mask{1} << pick[i]);
             cleared = Because(s, AtHouse(kNaked[size - 2], g, house, symbols),
-                              [&] { return places.clearSymbolsAllBut(s, house, symbols, pick, size); }) ||
+                              [&] { return places.clearSymbolsAt(s, house, others, symbols); }) ||
                       cleared;
         });
     return cleared;
