@@ -16,72 +16,48 @@ struct Lines {
     bool rows;
     int line(int i) const { return rows ? g.rowHouse(i) : g.colHouse(i); }
     int cross(int i) const { return rows ? g.colHouse(i) : g.rowHouse(i); }
-    int lineOf(int cell) const { return rows ? g.rowOf[cell] : g.colOf[cell]; }
-    int crossOf(int cell) const { return rows ? g.colOf[cell] : g.rowOf[cell]; }
 };
 
-// Clears d from the given cross lines in every line other than `keep`.
-void ClearCrossLines(EngineState& s, const Lines& l, std::initializer_list<int> crosses, Mask keepLines, int d) {
-    for (int c : crosses)
-        for (int i = 0; i < l.g.n; ++i) {
-            const int k = l.g.house[l.cross(c)][i];
-            if (!(keepLines & Bit(l.lineOf(k)))) s.candidates[k] &= ~Bit(d);
-        }
+// Clears d from the given cross lines in every line other than `keepLines`.
+// A line's positions are its cross lines' numbers, and the other way round.
+void ClearCrossLines(EngineState& s, GridPlaces& places, const Lines& l, Mask crosses, Mask keepLines, int d) {
+    for (; crosses != 0; crosses &= crosses - 1) places.clearAt(s, l.cross(LowestOf(crosses)), ~keepLines, d);
 }
 
-// The first two candidate cells of every symbol in every line, taken once
-// for the whole search.
-struct LineTable {
-    CandidateCells of[kMaxN][kMaxN + 1];
-};
-
-void XWingIn(EngineState& s, const Lines& l, LineTable& table) {
+// Judged on where each symbol could go in each line when the search
+// started.
+void XWingIn(EngineState& s, GridPlaces& places, const Lines& l) {
     const int n = l.g.n;
+    Mask at[kMaxN][kMaxN + 1];
     for (int i = 0; i < n; ++i)
-        for (int d = 1; d <= n; ++d) table.of[i][d] = CandidateCellsOf(s, l.line(i), d);
+        for (int d = 1; d <= n; ++d) at[i][d] = places.at(l.line(i), d);
     for (int r1 = 0; r1 < n - 1; ++r1)
         for (int d = 1; d <= n; ++d) {
-            const CandidateCells& first = table.of[r1][d];
-            if (first.count != 2) continue;
-            for (int r2 = r1 + 1; r2 < n; ++r2) {
-                const CandidateCells& second = table.of[r2][d];
-                if (second.count != 2) continue;
-                const int a = first.cell[0], b = first.cell[1], c = second.cell[0], e = second.cell[1];
-                if (l.crossOf(a) != l.crossOf(c) || l.crossOf(b) != l.crossOf(e)) continue;
-                Because(s, OnSymbol(Rule::XWing, d),
-                        [&] { ClearCrossLines(s, l, {l.crossOf(a), l.crossOf(b)}, Bit(r1) | Bit(r2), d); });
-            }
+            if (CountOf(at[r1][d]) != 2) continue;
+            for (int r2 = r1 + 1; r2 < n; ++r2)
+                if (at[r2][d] == at[r1][d])
+                    Because(s, OnSymbol(Rule::XWing, d),
+                            [&] { ClearCrossLines(s, places, l, at[r1][d], Bit(r1) | Bit(r2), d); });
         }
 }
 
-void ThreeLineFishIn(EngineState& s, const Lines& l) {
+// The first two lines are read when reached, the third as it stands.
+void ThreeLineFishIn(EngineState& s, GridPlaces& places, const Lines& l) {
     const int n = l.g.n;
     for (int d = 1; d <= n; ++d)
         for (int r1 = 0; r1 < n - 2; ++r1) {
-            const CandidateCells a = CandidateCellsOf(s, l.line(r1), d);
-            if (a.count != 2) continue;
-            const int a1 = a.cell[0], a2 = a.cell[1];
+            const Mask a = places.at(l.line(r1), d);
+            if (CountOf(a) != 2) continue;
             for (int r2 = r1 + 1; r2 < n - 1; ++r2) {
-                const CandidateCells c = CandidateCellsOf(s, l.line(r2), d);
-                if (c.count != 2) continue;
-                const int c1 = c.cell[0], c2 = c.cell[1];
-                if (l.crossOf(a1) == l.crossOf(c1) && l.crossOf(a2) == l.crossOf(c2)) continue;  // an X-Wing
-                int shared, u, w;
-                if (l.crossOf(c1) == l.crossOf(a1)) shared = a1, u = a2, w = c2;
-                else if (l.crossOf(c1) == l.crossOf(a2)) shared = a2, u = a1, w = c2;
-                else if (l.crossOf(c2) == l.crossOf(a1)) shared = a1, u = a2, w = c1;
-                else if (l.crossOf(c2) == l.crossOf(a2)) shared = a2, u = a1, w = c1;
-                else continue;
-                const int cu = l.crossOf(u), cw = l.crossOf(w);
-                for (int r3 = r2 + 1; r3 < n; ++r3) {
-                    const CandidateCells e = CandidateCellsOf(s, l.line(r3), d);
-                    if (e.count != 2 || cu == cw) continue;
-                    const Mask loose = Bit(cu) | Bit(cw);
-                    if ((Bit(l.crossOf(e.cell[0])) | Bit(l.crossOf(e.cell[1]))) != loose) continue;
-                    Because(s, OnSymbol(Rule::Swordfish, d), [&] {
-                        ClearCrossLines(s, l, {cu, cw, l.crossOf(shared)}, Bit(r1) | Bit(r2) | Bit(r3), d);
-                    });
-                }
+                const Mask c = places.at(l.line(r2), d);
+                // Two cells each, sharing exactly one cross line (the same
+                // two would be an X-Wing).
+                if (CountOf(c) != 2 || CountOf(a | c) != 3) continue;
+                const Mask loose = a ^ c;
+                for (int r3 = r2 + 1; r3 < n; ++r3)
+                    if (places.at(l.line(r3), d) == loose)
+                        Because(s, OnSymbol(Rule::Swordfish, d),
+                                [&] { ClearCrossLines(s, places, l, a | c, Bit(r1) | Bit(r2) | Bit(r3), d); });
             }
         }
 }
@@ -125,17 +101,18 @@ void PincerFrom(EngineState& s, int p, int q) {
 // clears 4 from columns 1 and 7 in every other row. Then the same for
 // columns, on a table built after the row search.
 void XWing(EngineState& s) {
-    LineTable table;
-    XWingIn(s, Lines{s.g(), true}, table);
-    XWingIn(s, Lines{s.g(), false}, table);
+    GridPlaces& places = PlacesOf(s);
+    XWingIn(s, places, Lines{s.g(), true});
+    XWingIn(s, places, Lines{s.g(), false});
 }
 
 // A swordfish of three lines with two candidate cells each. Example: 6 in
 // rows 0 (columns 1, 4), 3 (columns 4, 8) and 6 (columns 1, 8) leaves
 // columns 1, 4 and 8 in every other row.
 void ThreeLineFish(EngineState& s) {
-    ThreeLineFishIn(s, Lines{s.g(), true});
-    ThreeLineFishIn(s, Lines{s.g(), false});
+    GridPlaces& places = PlacesOf(s);
+    ThreeLineFishIn(s, places, Lines{s.g(), true});
+    ThreeLineFishIn(s, places, Lines{s.g(), false});
 }
 
 // A restricted XY-Wing. Example: p = 0 {2,5} and q = 3 {2,7}, 2 nowhere
