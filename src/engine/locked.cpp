@@ -51,12 +51,14 @@ bool LineToBox(EngineState& s, GridPlaces& places, int line, int largest) {
         const Mask at = places.at(line, d);
         const int count = CountOf(at);
         if (count < 2 || count > largest) continue;
-        int found[kMaxN];
-        CellsAt(s, line, at, found);
-        if (!AllShare(found, count, [&](int k) { return g.boxOf[k]; })) continue;
-        const int box = g.boxHouseOf(found[0]);
+        // Along a line the box row and the box column each move one way
+        // only, so the cells between two of a box lie in it too.
+        const int box = g.boxHouseOf(g.house[line][LowestOf(at)]);
+        if (box != g.boxHouseOf(g.house[line][HighestOf(at)])) continue;
         // Mostly the box holds d in these cells alone already.
         if (CountOf(places.at(box, d)) == count) continue;
+        int found[kMaxN];
+        CellsAt(s, line, at, found);
         cleared = Because(s, AtHouse(Rule::LockedCandidates, g, line, Bit(d)),
                           [&] { return places.clearAllBut(s, box, d, found, count); }) ||
                   cleared;
