@@ -111,8 +111,10 @@ void LockedCandidates(EngineState& s) {
             const auto onOneLine = [&](int line, auto on) {
                 for (int i = 0; i < count; ++i)
                     if (!on(found[i])) return false;
-                Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
-                        [&] { return places.clearAllBut(s, line, d, found, count); });
+                // Mostly the line holds d in these cells alone already.
+                if (CountOf(places.at(line, d)) != count)
+                    Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
+                            [&] { return places.clearAllBut(s, line, d, found, count); });
                 return true;
             };
             const int col = g.colOf[found[0]], row = g.rowOf[found[0]];

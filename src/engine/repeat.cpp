@@ -24,6 +24,18 @@ constexpr LockedRules kClassicLocked{3, true};
 constexpr LockedRules kLargeLocked{3, false};
 constexpr LockedRules kMiniLockedPairs{2, true};
 
+// Whether the positions of a box lie in one of its rows, or one of its
+// columns (positions run in reading order).
+bool InOneBoxRow(const Geometry& g, Mask positions) {
+    return LowestOf(positions) / g.boxCols == HighestOf(positions) / g.boxCols;
+}
+bool InOneBoxColumn(const Geometry& g, Mask positions) {
+    const int column = LowestOf(positions) % g.boxCols;
+    for (Mask m = positions; m != 0; m &= m - 1)
+        if (LowestOf(m) % g.boxCols != column) return false;
+    return true;
+}
+
 bool BoxesToLines(EngineState& s, GridPlaces& places, const LockedRules& rules) {
     const Geometry& g = s.g();
     bool cleared = false;
@@ -34,16 +46,18 @@ bool BoxesToLines(EngineState& s, GridPlaces& places, const LockedRules& rules) 
             const Mask at = places.at(box, d);
             const int count = CountOf(at);
             if (count < 2 || count > rules.largest) continue;
+            const int first = g.house[box][LowestOf(at)];
+            int line;
+            if (InOneBoxRow(g, at)) line = g.rowHouseOf(first);
+            else if (InOneBoxColumn(g, at)) line = g.colHouseOf(first);
+            else continue;
+            // Mostly the line holds d in these cells alone already.
+            if (CountOf(places.at(line, d)) == count) continue;
             int found[kMaxN];
             CellsAt(s, box, at, found);
-            const auto clearLine = [&](int line) {
-                return Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
-                               [&] { return places.clearAllBut(s, line, d, found, count); });
-            };
-            if (AllShare(found, count, [&](int k) { return g.rowOf[k]; }))
-                cleared = clearLine(g.rowHouseOf(found[0])) || cleared;
-            else if (AllShare(found, count, [&](int k) { return g.colOf[k]; }))
-                cleared = clearLine(g.colHouseOf(found[0])) || cleared;
+            cleared = Because(s, AtHouse(Rule::LockedCandidates, g, box, Bit(d)),
+                              [&] { return places.clearAllBut(s, line, d, found, count); }) ||
+                      cleared;
         }
     }
     return cleared;
