@@ -10,18 +10,19 @@ namespace gridmoor {
 // A state's kind and Sudoku X flag are set when it is made, but a table
 // copied along or a state reused is started afresh if they differ.
 void GridPlaces::catchUp(const EngineState& s) {
+    constexpr int kBlock = 8;
     if (geo_ != s.geo || diagonals_ != s.sudokuX) {
         geo_ = s.geo;
         diagonals_ = s.sudokuX;
-        std::fill_n(&at_[0][0], kMaxHouses * (kMaxN + 1), std::uint16_t{0});
-        std::fill_n(seen_, kMaxCells, Mask{0});
-        std::fill_n(changes_, kMaxHouses, std::uint64_t{0});
-        std::fill_n(&quietAt_[0][0], static_cast<int>(HouseSearch::Count) * kMaxHouses, std::uint64_t{0});
+        const int houses = geo_->houseCount(true);
+        for (int h = 0; h < houses; ++h) std::fill_n(at_[h], geo_->n + 1, std::uint16_t{0});
+        std::fill_n(seen_, (geo_->cells + kBlock - 1) / kBlock * kBlock, Mask{0});
+        std::fill_n(changes_, houses, std::uint64_t{0});
+        for (auto& quiet : quietAt_) std::fill_n(quiet, houses, std::uint64_t{0});
     }
     // Mostly nothing has changed: cells are compared eight at a time and
     // only a block with a difference is walked (the arrays run past the
     // grid's last cell; only the grid's cells are walked).
-    constexpr int kBlock = 8;
     for (int first = 0; first < geo_->cells; first += kBlock) {
         Mask differs = 0;
         for (int i = 0; i < kBlock; ++i) differs |= seen_[first + i] ^ s.candidates[first + i];

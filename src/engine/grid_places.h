@@ -22,6 +22,11 @@ struct EngineState;
 
 class GridPlaces {
 public:
+    // The tables are cleared for a grid when it first catches up, only as
+    // far as the grid reaches: most runs on the small grids are over in
+    // less time than clearing the whole would take.
+    GridPlaces() {}
+
     Mask at(int house, int d) const { return at_[house][d]; }
 
     // Takes `symbols` out of the cell's candidates; says whether it held any.
@@ -62,12 +67,12 @@ private:
     const Geometry* geo_ = nullptr;
     bool diagonals_ = false;
     // Positions fit 16 bits: a house has at most 16 cells.
-    std::uint16_t at_[kMaxHouses][kMaxN + 1] = {};
-    Mask seen_[kMaxCells] = {};  // each cell's candidates as the table has them
+    std::uint16_t at_[kMaxHouses][kMaxN + 1];
+    Mask seen_[kMaxCells];  // each cell's candidates as the table has them
     // Changes of each house's places so far, and for each search the count
     // (plus one) at which it last cleared nothing there; 0 for never.
-    std::uint64_t changes_[kMaxHouses] = {};
-    std::uint64_t quietAt_[static_cast<int>(HouseSearch::Count)][kMaxHouses] = {};
+    std::uint64_t changes_[kMaxHouses];
+    std::uint64_t quietAt_[static_cast<int>(HouseSearch::Count)][kMaxHouses];
 };
 
 // A state's table, made when first asked for (most runs on the small
