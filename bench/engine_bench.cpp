@@ -8,7 +8,9 @@
 //   minimal puzzles that need tier 4, and puzzles short of two givens that
 //   end "Not possible !" after every pass has run its trials;
 // - Stored: every stored table, and each entry of the 16 × 16 Difficult
-//   table on its own, the slowest stored entries.
+//   table on its own, the slowest stored entries;
+// - …/Reasons: the mixed pools and the hard ones again, keeping the reason
+//   of every placement, as --explain and the hint line do.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -30,23 +32,26 @@ namespace {
 
 using testing::Grid;
 
-EngineState Graded(Kind kind, bool sudokuX, const Grid& givens) {
+EngineState Graded(Kind kind, bool sudokuX, const Grid& givens, ReasonLog* reasons = nullptr) {
     EngineState s = MakeState(kind, sudokuX);
     SetGivens(s, givens);
     PrepareCandidates(s);
     ClearTierFlags(s);
+    s.reasons = reasons;
     Solve(s);
     return s;
 }
 
-void GradeRoundRobin(benchmark::State& state, Kind kind, bool sudokuX, const std::vector<Grid>& puzzles) {
+void GradeRoundRobin(benchmark::State& state, Kind kind, bool sudokuX, const std::vector<Grid>& puzzles,
+                     bool keepReasons = false) {
     if (puzzles.empty()) {
         state.SkipWithError("no puzzle of this grade in the pool");
         return;
     }
+    static ReasonLog log;  // large: kept off the stack
     std::size_t next = 0;
     for (auto _ : state) {
-        EngineState s = Graded(kind, sudokuX, puzzles[next]);
+        EngineState s = Graded(kind, sudokuX, puzzles[next], keepReasons ? &log : nullptr);
         benchmark::DoNotOptimize(s.fillCount);
         next = next + 1 == puzzles.size() ? 0 : next + 1;
     }
@@ -155,14 +160,20 @@ const bool kRegistered = [] {
                                              GradeRoundRobin(state, plan.kind, plan.sudokuX,
                                                              PoolOf(plan).byGrade[static_cast<int>(grade)]);
                                          });
-        benchmark::RegisterBenchmark((std::string(plan.name) + "/Mixed").c_str(), [&plan](benchmark::State& state) {
-            GradeRoundRobin(state, plan.kind, plan.sudokuX, PoolOf(plan).all);
-        });
+        for (bool keepReasons : {false, true})
+            benchmark::RegisterBenchmark((std::string(plan.name) + "/Mixed" + (keepReasons ? "/Reasons" : "")).c_str(),
+                                         [&plan, keepReasons](benchmark::State& state) {
+                                             GradeRoundRobin(state, plan.kind, plan.sudokuX, PoolOf(plan).all,
+                                                             keepReasons);
+                                         });
     }
     for (const HardPlan& plan : kHardPools)
-        benchmark::RegisterBenchmark(plan.name, [&plan](benchmark::State& state) {
-            GradeRoundRobin(state, Kind::Classic, false, HardPoolOf(plan));
-        });
+        for (bool keepReasons : {false, true})
+            benchmark::RegisterBenchmark((std::string(plan.name) + (keepReasons ? "/Reasons" : "")).c_str(),
+                                         [&plan, keepReasons](benchmark::State& state) {
+                                             GradeRoundRobin(state, Kind::Classic, false, HardPoolOf(plan),
+                                                             keepReasons);
+                                         });
     for (const TableProfile& t : TableProfiles()) {
         const std::string name(StoredTableName(t.kind, t.level));
         benchmark::RegisterBenchmark(("Stored/" + name).c_str(), [&t](benchmark::State& state) {

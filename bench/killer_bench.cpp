@@ -2,7 +2,8 @@
 // Killer grading speed per grade: a fixed, seeded pool of generated killer
 // layouts with a unique solution is graded once, split by grade, and each
 // benchmark then grades its share round-robin, from the built cages to the
-// grade. items_per_second is layouts graded per second.
+// grade. items_per_second is layouts graded per second. …/Reasons keeps
+// the reason of every placement, as --explain and the hint line do.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -52,16 +53,18 @@ const Pool& ThePool() {
     return pool;
 }
 
-void GradeRoundRobin(benchmark::State& state, Grade grade) {
+void GradeRoundRobin(benchmark::State& state, Grade grade, bool keepReasons) {
     const std::vector<KillerState>& layouts = ThePool().byGrade[static_cast<int>(grade)];
     if (layouts.empty()) {
         state.SkipWithError("no layout of this grade in the pool");
         return;
     }
     static KillerState k;  // large: kept off the stack
+    static ReasonLog log;
     std::size_t next = 0;
     for (auto _ : state) {
         k = layouts[next];
+        k.grid.reasons = keepReasons ? &log : nullptr;
         SolveKiller(k);
         benchmark::DoNotOptimize(k.grid.fillCount);
         next = next + 1 == layouts.size() ? 0 : next + 1;
@@ -79,8 +82,11 @@ const std::pair<const char*, Grade> kGrades[] = {
 
 const bool kRegistered = [] {
     for (auto [name, grade] : kGrades)
-        benchmark::RegisterBenchmark((std::string("Killer/") + name).c_str(),
-                                     [grade = grade](benchmark::State& state) { GradeRoundRobin(state, grade); });
+        for (bool keepReasons : {false, true})
+            benchmark::RegisterBenchmark((std::string("Killer/") + name + (keepReasons ? "/Reasons" : "")).c_str(),
+                                         [grade = grade, keepReasons](benchmark::State& state) {
+                                             GradeRoundRobin(state, grade, keepReasons);
+                                         });
     return true;
 }();
 

@@ -41,7 +41,7 @@ void ClearTierFlags(EngineState& s) {
     s.tier2Entered = s.tier3Entered = s.tier4Entered = false;
 }
 
-void Place(EngineState& s, int cell, int value, const Cause& why) {
+void Place(EngineState& s, int cell, int value, Cause why) {
     const Geometry& g = s.g();
     s.gridValues[cell] = static_cast<std::int16_t>(value);
     const Mask bit = Bit(value);
@@ -53,7 +53,7 @@ void Place(EngineState& s, int cell, int value, const Cause& why) {
     RecordStep(s, cell, why);
 }
 
-void RecordStep(EngineState& s, int cell, const Cause& why) {
+void RecordStep(EngineState& s, int cell, Cause why) {
     // Every placement fills an empty cell, so the list cannot overflow; the
     // guard only keeps a broken invariant from writing wild.
     ++s.fillCount;

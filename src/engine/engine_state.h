@@ -65,17 +65,19 @@ void ClearTierFlags(EngineState& s);
 
 // FillCount and StepCount one higher, the cell listed in SolveOrder, and
 // `why` its reason.
-void RecordStep(EngineState& s, int cell, const Cause& why);
+void RecordStep(EngineState& s, int cell, Cause why);
 // GridValues(cell) := value and RecordStep(cell): the one way to place.
-void Place(EngineState& s, int cell, int value, const Cause& why);
+void Place(EngineState& s, int cell, int value, Cause why);
 
 // The tier the driver is in, for the reasons.
 inline void SetTier(EngineState& s, int tier) {
     if (s.reasons) s.reasons->setTier(tier);
 }
 
+// Kept out of line, so that a run without reasons keeps its techniques'
+// code as it was.
 template <typename Clear>
-auto Watched(EngineState& s, const Cause& why, Clear& clear) {
+[[gnu::cold, gnu::noinline]] auto Watched(EngineState& s, Cause why, Clear& clear) {
     ReasonLog::Watch w;
     s.reasons->watch(s, w);
     if constexpr (std::is_void_v<decltype(clear())>) {
@@ -91,7 +93,7 @@ auto Watched(EngineState& s, const Cause& why, Clear& clear) {
 // Runs `clear` (a clearing step of one technique) and, when reasons are
 // kept, names `why` for every candidate it took away.
 template <typename Clear>
-auto Because(EngineState& s, const Cause& why, Clear&& clear) {
+auto Because(EngineState& s, Cause why, Clear&& clear) {
     if (s.reasons == nullptr) [[likely]]
         return clear();
     return Watched(s, why, clear);

@@ -89,15 +89,6 @@ int HouseOf(const Geometry& g, const Cause& c) {
 
 }  // namespace
 
-Cause AtHouse(Rule rule, const Geometry& g, int house, Mask symbols) {
-    Where where = Where::Diagonal;
-    int first = g.mainDiagonal();
-    if (house < g.colHouse(0)) where = Where::Row, first = g.rowHouse(0);
-    else if (house < g.boxHouse(0)) where = Where::Column, first = g.colHouse(0);
-    else if (house < g.mainDiagonal()) where = Where::Box, first = g.boxHouse(0);
-    return {rule, where, 0, static_cast<std::int16_t>(house - first + 1), 0, symbols};
-}
-
 std::string ReasonToken(const StepReason& reason) {
     std::string token = PartToken(reason.placed);
     if (reason.cleared.rule != Rule::None) token += '/' + PartToken(reason.cleared);

@@ -76,9 +76,19 @@ struct Cause {
     Mask symbols = 0;          // the symbols it is about; for a trial, those it refuted
     friend bool operator==(const Cause&, const Cause&) = default;
 };
+// Small enough to travel in two registers: every placement passes one.
+static_assert(sizeof(Cause) <= 16);
 
-// A cause at a house of the engine's numbering.
-Cause AtHouse(Rule rule, const Geometry& g, int house, Mask symbols = 0);
+// A cause at a house of the engine's numbering. Inline, as the others: a
+// run that keeps no reasons never needs the cause it names.
+inline Cause AtHouse(Rule rule, const Geometry& g, int house, Mask symbols = 0) {
+    Where where = Where::Diagonal;
+    int first = g.mainDiagonal();
+    if (house < g.colHouse(0)) where = Where::Row, first = g.rowHouse(0);
+    else if (house < g.boxHouse(0)) where = Where::Column, first = g.colHouse(0);
+    else if (house < g.mainDiagonal()) where = Where::Box, first = g.boxHouse(0);
+    return {rule, where, 0, static_cast<std::int16_t>(house - first + 1), 0, symbols};
+}
 inline Cause AtCell(Rule rule, int cell, Mask symbols = 0) {
     return {rule, Where::Cell, 0, static_cast<std::int16_t>(cell), 0, symbols};
 }

@@ -5,14 +5,14 @@
 
 namespace gridmoor {
 
-void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses, const Cause& why) {
+void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses, Cause why) {
     Place(s, cell, value, why);
     s.candidates[cell] = 0;
     for (int h : houses)
         if (h != kNoHouse) ClearFromHouse(s, h, Bit(value));
 }
 
-void PlaceAndClearAll(EngineState& s, int cell, int value, const Cause& why) {
+void PlaceAndClearAll(EngineState& s, int cell, int value, Cause why) {
     const Geometry& g = s.g();
     PlaceAndClear(s, cell, value,
                   {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell), g.diagonalOf(cell, s.sudokuX)}, why);

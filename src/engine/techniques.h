@@ -80,8 +80,8 @@ void ExtendChain(const EngineState& s, Chain& chain, int excluded);
 // A placement followed by the clean-up its technique names: the cell loses
 // every candidate and the value is cleared from each listed house (kNoHouse
 // entries are skipped).
-void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses, const Cause& why);
+void PlaceAndClear(EngineState& s, int cell, int value, std::initializer_list<int> houses, Cause why);
 // The same with every house of the cell: row, column, box and its diagonal.
-void PlaceAndClearAll(EngineState& s, int cell, int value, const Cause& why);
+void PlaceAndClearAll(EngineState& s, int cell, int value, Cause why);
 
 }  // namespace gridmoor

@@ -112,7 +112,7 @@ private:
 
 // Places v in the cell and clears it from its row, column and box (a trial
 // placement clears no diagonal). `why` is what keeping it will mean.
-void Assume(EngineState& s, int cell, int v, const Cause& why) {
+void Assume(EngineState& s, int cell, int v, Cause why) {
     const Geometry& g = s.g();
     PlaceAndClear(s, cell, v, {g.rowHouseOf(cell), g.colHouseOf(cell), g.boxHouseOf(cell)}, why);
 }

@@ -73,7 +73,7 @@ void WriteValue(EngineState& s, int cell, int value) {
     }
 }
 
-void PlaceRecorded(EngineState& s, int cell, int value, const Cause& why) {
+void PlaceRecorded(EngineState& s, int cell, int value, Cause why) {
     WriteValue(s, cell, value);
     RecordStep(s, cell, why);
 }

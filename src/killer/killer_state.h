@@ -94,7 +94,7 @@ void ClearFromPeers(EngineState& s, int cell, Mask digits);
 void WriteValue(EngineState& s, int cell, int value);
 // Writes the value and records the step (FillCount, StepCount, SolveOrder)
 // with its reason.
-void PlaceRecorded(EngineState& s, int cell, int value, const Cause& why);
+void PlaceRecorded(EngineState& s, int cell, int value, Cause why);
 // Takes back the placement just recorded for the cell: value 0, FillCount
 // and StepCount one lower; the SolveOrder entry stays as written, its
 // reason does not.

@@ -245,7 +245,7 @@ void RestoreKillerSnapshot(KillerState& k, const KillerSnapshot& snap) {
 
 // The placement of a trial: recorded, the cell keeping only its value, the
 // value leaving the rest of its row, column and box.
-void PlaceForTrial(KillerState& k, int cell, int value, const Cause& why) {
+void PlaceForTrial(KillerState& k, int cell, int value, Cause why) {
     EngineState& s = k.grid;
     PlaceRecorded(s, cell, value, why);
     s.candidates[cell] = Bit(value);

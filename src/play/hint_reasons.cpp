@@ -20,7 +20,8 @@ bool SameOrder(const EngineState& run, const EngineState& puzzle) {
 
 // Sentences are patterns: {v} the value, {w} where the technique worked,
 // {t} a cage total, {o} the other cell's value, {x} the refuted values,
-// {after} " after " and the clearing that made room, when there was one.
+// {broken} what a contradiction is on the kind, {after} " after " and the
+// clearing that made room, when there was one.
 struct Words {
     Rule rule;
     std::string_view plain;      // where it names no place
@@ -36,9 +37,7 @@ constexpr Words kPlacing[] = {
      "Two-way chain: whichever value the cell in {w} takes, a chain of two-value cells leads to {v} here."},
     {Rule::TrialCompletes, "Found by trial: with {v} assumed here, the rest of the grid fills in without a contradiction.",
      ""},
-    {Rule::TrialContradiction,
-     "Found by trial: assuming {x} here leads to a contradiction (a cell left with no value, or a symbol twice in "
-     "a house), so it is {v}.",
+    {Rule::TrialContradiction, "Found by trial: assuming {x} here leads to a contradiction ({broken}), so it is {v}.",
      ""},
     {Rule::ChainTrialCompletes, "",
      "Found by trial: assuming the chain of two-value cells that starts in {w}, the rest of the grid fills in "
@@ -97,6 +96,13 @@ class Wording {
 public:
     Wording(int kindCode, SymbolMode mode) : kindCode_(kindCode), mode_(mode), n_(VariantOf(kindCode)->n) {}
 
+    // What the kind's trials take for a contradiction.
+    std::string broken() const {
+        return kindCode_ == kKillerKindCode
+                   ? "a cell left with no digit, a digit twice in a house, or a cage that cannot make its total"
+                   : "a cell left with no value, or a symbol twice in a house";
+    }
+
     std::string symbol(int value) const { return std::string(SymbolText(kindCode_, mode_, value)); }
 
     // "3", "3 or 5", "3, 5 or 8".
@@ -129,6 +135,7 @@ public:
         std::string text(pattern);
         Fill(text, "{w}", where(c));
         Fill(text, "{x}", symbols(c.symbols));
+        Fill(text, "{broken}", broken());
         Fill(text, "{t}", std::to_string(c.total));
         Fill(text, "{o}", symbol(c.total - value));
         Fill(text, "{v}", symbol(value));

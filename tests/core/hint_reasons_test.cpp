@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                      SymbolMode::Numbers,
                      "Found by trial: assuming 2 or 3 here leads to a contradiction (a cell left with no value, or a "
                      "symbol twice in a house), so it is 8."},
+        SentenceCase{"killer_trial_contradiction", {5, Plain(Rule::TrialContradiction, Bit(6)), {}}, 2,
+                     kKillerKindCode, SymbolMode::Numbers,
+                     "Found by trial: assuming 6 here leads to a contradiction (a cell left with no digit, a digit "
+                     "twice in a house, or a cage that cannot make its total), so it is 2."},
         SentenceCase{"trial_completes", {5, Plain(Rule::TrialCompletes), {}}, 4, 6, SymbolMode::Numbers,
                      "Found by trial: with 4 assumed here, the rest of the grid fills in without a contradiction."},
         SentenceCase{"cage_partner", {1, {Rule::CagePartner, Where::Cage, 1, 3, 9, 0}, {}}, 5, kKillerKindCode,
