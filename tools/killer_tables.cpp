@@ -33,14 +33,14 @@ struct FixedLayout {
 };
 
 // How a level's layouts are grown, and the layouts printed for the tables.
-struct KillerTableSpec {
+struct KillerTablePlan {
     const KillerTableProfile& profile;
     CageSizeWeights weights;  // cage sizes 1 … 9
     std::vector<FixedLayout> fixed;
 };
 
-const std::vector<KillerTableSpec>& Specs() {
-    static const std::vector<KillerTableSpec> specs = {
+const std::vector<KillerTablePlan>& Plans() {
+    static const std::vector<KillerTablePlan> plans = {
         {*KillerProfileOf(3),
          {0, 1, 12, 3, 1, 1, 1, 0, 0, 0},
          {{1, "31D212523B2333343443444E37234333445272444124331212123EE333312444444E1DD2121241212\t"
@@ -62,7 +62,7 @@ const std::vector<KillerTableSpec>& Specs() {
           {180, "123335233524EE45CE456EE37CE3784E724EE1D241D64E52565643441A8785C1D2561DA81D2781DD2\t"
                 "13, 9, 14, 25, 7, 32, 27, 7, 24, 23, 24, 19, 16, 10, 32, 25, 28, 8, 21, 19, 22,"}}},
     };
-    return specs;
+    return plans;
 }
 
 // Layouts that take the exhaustive counter longer than this are passed over.
@@ -100,13 +100,13 @@ struct Made {
     Rejections why;
 };
 
-Made MakeTable(const KillerTableSpec& spec, std::uint64_t seed, long attemptLimit) {
-    const KillerTableProfile& p = spec.profile;
+Made MakeTable(const KillerTablePlan& plan, std::uint64_t seed, long attemptLimit) {
+    const KillerTableProfile& p = plan.profile;
     Made made;
     made.entries.assign(static_cast<std::size_t>(p.count), "");
     std::map<Grade, int> grades;
     std::set<std::string> seen;
-    for (const FixedLayout& f : spec.fixed) {
+    for (const FixedLayout& f : plan.fixed) {
         made.entries[static_cast<std::size_t>(f.number - 1)] = std::string(f.text);
         seen.insert(std::string(f.text));
         ++grades[Judge(f.text).grade];
@@ -117,7 +117,7 @@ Made MakeTable(const KillerTableSpec& spec, std::uint64_t seed, long attemptLimi
         while (entry.empty()) {
             if (made.attempts >= attemptLimit) return made;
             ++made.attempts;
-            const MadeLayout layout = MakeRandomLayout(rng, spec.weights);
+            const MadeLayout layout = MakeRandomLayout(rng, plan.weights);
             if (layout.cages < p.fewestCages || layout.cages > p.mostCages) {
                 ++made.why.cageCount;
                 continue;
@@ -199,11 +199,11 @@ void ReportShortfall(const KillerTableProfile& p, const Made& made) {
 bool MakeKillerTables(std::uint64_t seed, const std::filesystem::path& out, long attemptLimit,
                       const std::set<std::string>& only) {
     bool allMade = true;
-    for (const KillerTableSpec& spec : Specs()) {
-        const KillerTableProfile& p = spec.profile;
+    for (const KillerTablePlan& plan : Plans()) {
+        const KillerTableProfile& p = plan.profile;
         if (!only.empty() && !only.contains(std::string(p.name))) continue;
         const auto start = std::chrono::steady_clock::now();
-        const Made made = MakeTable(spec, seed, attemptLimit);
+        const Made made = MakeTable(plan, seed, attemptLimit);
         if (!made.complete) {
             ReportShortfall(p, made);
             allMade = false;

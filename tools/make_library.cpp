@@ -47,7 +47,7 @@ struct FixedEntry {
 
 // A table to make: its profile, its file name and the entries that stand
 // in it as they are.
-struct TableSpec : TableProfile {
+struct TablePlan : TableProfile {
     std::string_view name;  // file name without ".txt"
     std::vector<FixedEntry> fixed;
 };
@@ -71,9 +71,9 @@ std::vector<FixedEntry> FixedEntriesOf(std::string_view name) {
     return {};
 }
 
-const std::vector<TableSpec>& Tables() {
-    static const std::vector<TableSpec> tables = [] {
-        std::vector<TableSpec> all;
+const std::vector<TablePlan>& Tables() {
+    static const std::vector<TablePlan> tables = [] {
+        std::vector<TablePlan> all;
         for (const TableProfile& profile : TableProfiles()) {
             const std::string_view name = StoredTableName(profile.kind, profile.level);
             all.push_back({profile, name, FixedEntriesOf(name)});
@@ -107,7 +107,7 @@ Grade EngineGrade(Kind kind, bool sudokuX, const Grid& givens, const Grid* solut
 }
 
 // The grade of a stored text, a short one padded with empty cells.
-Grade GradeOfText(const TableSpec& t, std::string_view text) {
+Grade GradeOfText(const TablePlan& t, std::string_view text) {
     const ParsedPuzzle p = ParsePuzzle(text, &t.kind);
     return p.ok ? EngineGrade(t.kind, t.sudokuX, p.values, nullptr) : Grade::NotPossible;
 }
@@ -137,7 +137,7 @@ struct Rejections {
 
 class TableMaker {
 public:
-    explicit TableMaker(const TableSpec& t) : t_(t), x_(t.kind, t.sudokuX), plain_(t.kind, false) {}
+    explicit TableMaker(const TablePlan& t) : t_(t), x_(t.kind, t.sudokuX), plain_(t.kind, false) {}
 
     // One candidate entry, or an empty text when it does not qualify.
     std::string Attempt(std::mt19937_64& rng, Rejections& why, Grade& grade) {
@@ -187,7 +187,7 @@ public:
     }
 
 private:
-    const TableSpec& t_;
+    const TablePlan& t_;
     SolutionSearch x_;      // with the diagonals when the table is Sudoku X
     SolutionSearch plain_;  // rows, columns and boxes only
 };
@@ -203,7 +203,7 @@ struct Made {
 // its share of the table until it has waited this long for the others.
 constexpr long kSpreadPatience = 400;
 
-Made MakeTable(const TableSpec& t, std::uint64_t seed, long attemptLimit) {
+Made MakeTable(const TablePlan& t, std::uint64_t seed, long attemptLimit) {
     Made made;
     std::map<Grade, int> grades;
     const int share = (t.count + 3) / 4;
@@ -237,7 +237,7 @@ Made MakeTable(const TableSpec& t, std::uint64_t seed, long attemptLimit) {
 }
 
 // Count, range of givens and grades, as the engine sees each entry.
-std::string Figures(const TableSpec& t, const std::vector<std::string>& entries) {
+std::string Figures(const TablePlan& t, const std::vector<std::string>& entries) {
     int fewest = 1 << 30, most = 0;
     std::map<Grade, int> grades;
     for (const std::string& text : entries) {
@@ -255,7 +255,7 @@ std::string Figures(const TableSpec& t, const std::vector<std::string>& entries)
     return line;
 }
 
-void ReportShortfall(const TableSpec& t, const Made& made) {
+void ReportShortfall(const TablePlan& t, const Made& made) {
     int filled = 0;
     for (const std::string& e : made.entries) filled += !e.empty();
     std::cerr << t.name << ": only " << filled << " of " << t.count << " entries after " << made.attempts
@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& name : only)
         if (killer ? !tools::IsKillerTable(name)
-                   : std::none_of(Tables().begin(), Tables().end(), [&](const TableSpec& t) { return t.name == name; })) {
+                   : std::none_of(Tables().begin(), Tables().end(), [&](const TablePlan& t) { return t.name == name; })) {
             std::cerr << "make-library: no " << (killer ? "killer " : "") << "table named '" << name << "'\n";
             return 2;
         }
@@ -322,7 +322,7 @@ int main(int argc, char** argv) {
     }
     bool allMade = true;
     const auto start = std::chrono::steady_clock::now();
-    for (const TableSpec& t : Tables()) {
+    for (const TablePlan& t : Tables()) {
         if (!only.empty() && !only.contains(std::string(t.name))) continue;
         const auto tableStart = std::chrono::steady_clock::now();
         const Made made = MakeTable(t, seed, attemptLimit);

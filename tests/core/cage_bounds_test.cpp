@@ -22,7 +22,7 @@ constexpr int Row(int r) { return r; }
 constexpr int Column(int c) { return 9 + c; }
 constexpr int Box(int b) { return 18 + b; }
 
-struct CageSpec {
+struct CageFixture {
     std::vector<int> cells;
     int total;
     bool derived = false;  // derived cages follow the real ones
@@ -47,7 +47,7 @@ struct OnlyPlaces {
 struct CageCase {
     const char* name;
     void (*technique)(KillerState&);
-    std::vector<CageSpec> cages;
+    std::vector<CageFixture> cages;
     std::vector<Digits> candidates;  // cells narrowed by hand
     std::vector<OnlyPlaces> only;    // a digit left to these cells of a house
     std::vector<Digits> cleared;     // ascending cells
@@ -64,7 +64,7 @@ std::string DigitsOf(Mask m) {
 
 KillerState Narrowed(const CageCase& c) {
     KillerState k = OpenKiller();
-    for (const CageSpec& cage : c.cages)
+    for (const CageFixture& cage : c.cages)
         cage.derived ? AddDerived(k, cage.cells, cage.total) : AddCage(k, cage.cells, cage.total);
     for (const Digits& d : c.candidates) SetCandidates(k.grid, d.cell, d.digits);
     for (const OnlyPlaces& o : c.only) OnlyIn(k.grid, o.house, o.digit, o.cells);
