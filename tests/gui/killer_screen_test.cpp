@@ -101,6 +101,16 @@ struct OnKiller : OnScreen {
             QTest::keyClick(&entry(cell), static_cast<char>('0' + puzzle().gridValues[cell]));
         Settle();
     }
+    // Types the solution; says whether the grid was announced completed.
+    bool solvedToWellDone() {
+        bool wellDone = false;
+        WhenModal([&](QWidget& finished) {
+            wellDone = finished.objectName() == "Finished";
+            Child<QPushButton>(finished, "OKButton").click();
+        });
+        typeSolution();
+        return wellDone;
+    }
 
     // What the board shows of the cages: each cell's borders and total.
     std::vector<int> shownShapes() {
@@ -164,13 +174,7 @@ private slots:
         }
         QVERIFY(!on.panel("PuzzleGrade").isVisible());
 
-        bool wellDone = false;
-        WhenModal([&](QWidget& finished) {
-            wellDone = finished.objectName() == "Finished";
-            Child<QPushButton>(finished, "OKButton").click();
-        });
-        on.typeSolution();
-        QVERIFY(wellDone);
+        QVERIFY(on.solvedToWellDone());
         QVERIFY(on.sound.played.contains("success"));
     }
 
@@ -427,13 +431,7 @@ private slots:
             return;
         }
         QVERIFY(HousesAreValid(on.puzzle()));
-        bool wellDone = false;
-        WhenModal([&](QWidget& finished) {
-            wellDone = finished.objectName() == "Finished";
-            Child<QPushButton>(finished, "OKButton").click();
-        });
-        on.typeSolution();
-        QVERIFY(wellDone);
+        QVERIFY(on.solvedToWellDone());
         QVERIFY(on.sound.played.contains("success"));
     }
 
