@@ -174,8 +174,8 @@ bool GradeKillerLine(std::string_view line, const Options& o, std::string& out) 
     }
     const Verdict verdict =
         o.verdict ? VerdictOfCount(CountKillerSolutions(layout.state.cages, 2).count) : Verdict::None;
-    ReasonLog log;
-    if (o.explain) layout.state.grid.reasons = &log;
+    std::optional<ReasonLog> log;
+    if (o.explain) layout.state.grid.reasons = &log.emplace();
     SolveKiller(layout.state);
     out = AnswerText(KillerGradeOf(layout.state), layout.state.grid, o, verdict);
     return true;
@@ -198,8 +198,8 @@ bool GradeLine(std::string_view line, const Options& o, std::string& out) {
     SetGivens(s, p.values);
     PrepareCandidates(s);
     ClearTierFlags(s);
-    ReasonLog log;
-    if (o.explain) s.reasons = &log;
+    std::optional<ReasonLog> log;
+    if (o.explain) s.reasons = &log.emplace();
     Solve(s);
     const Verdict verdict = o.verdict ? SolutionSearch(p.kind, o.sudokuX).Judge(p.values) : Verdict::None;
     out = AnswerText(GradeOf(s), s, o, verdict);
