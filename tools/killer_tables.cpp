@@ -32,31 +32,27 @@ struct FixedLayout {
     std::string_view text;
 };
 
-// How a level's layouts are grown, and the layouts printed for the tables.
+// The layouts printed for the tables.
 struct KillerTablePlan {
     const KillerTableProfile& profile;
-    CageSizeWeights weights;  // cage sizes 1 … 9
     std::vector<FixedLayout> fixed;
 };
 
 const std::vector<KillerTablePlan>& Plans() {
     static const std::vector<KillerTablePlan> plans = {
         {*KillerProfileOf(3),
-         {0, 1, 12, 3, 1, 1, 1, 0, 0, 0},
          {{1, "31D212523B2333343443444E37234333445272444124331212123EE333312444444E1DD2121241212\t"
               "14,12,17,12,8,16,5,13,7,22,17,4,18,11,10,4,14,14,11,13,3,17,12,15,6,12,16,11,8,23,16,3,14,7,"},
           {168, "12121D6121DD21241235212521244312E3331D8524E4E3318334344412443723335234124444181D2\t"
                 "11, 15, 22, 3, 20, 12, 7, 11, 8, 8, 19, 13, 22, 9, 8, 12, 23, 19, 13, 8, 17, 11, 6, 13, 7, 4, 16, 9, "
                 "8, 17, 13, 21,"}}},
         {*KillerProfileOf(2),
-         {0, 1, 4, 5, 4, 2, 1, 0, 0, 0},
          {{1, "1D21DD212121D2165631D6334784334E416318434164433376343344724434435231276344181D244\t"
               "22,17,6,11,17,18,17,9,15,18,17,15,12,8,12,14,18,6,17,13,4,16,10,19,11,8,24,8,8,15,"},
           {172, "521DD216341D21D24E523165D2E4372441641852523431643E3E1837244E412B21D241D241DD21212\t"
                 "7, 18, 23, 16, 14, 19, 23, 19, 18, 10, 10, 16, 13, 26, 9, 23, 16, 3, 19, 24, 15, 10, 11, 25, 14, "
                 "4,"}}},
         {*KillerProfileOf(1),
-         {0, 1, 3, 4, 4, 3, 1, 1, 1, 0},
          {{1, "1D631635616443E4783E56E41D6E47843524E1D258E124352434563E456E1A8476B8E563124418784\t"
               "24,13,20,11,20,12,13,23,14,19,19,28,18,9,33,18,31,26,4,19,11,11,9,"},
           {180, "123335233524EE45CE456EE37CE3784E724EE1D241D64E52565643441A8785C1D2561DA81D2781DD2\t"
@@ -117,7 +113,7 @@ Made MakeTable(const KillerTablePlan& plan, std::uint64_t seed, long attemptLimi
         while (entry.empty()) {
             if (made.attempts >= attemptLimit) return made;
             ++made.attempts;
-            const MadeLayout layout = MakeRandomLayout(rng, plan.weights);
+            const MadeLayout layout = MakeRandomLayout(rng, p.weights);
             if (layout.cages < p.fewestCages || layout.cages > p.mostCages) {
                 ++made.why.cageCount;
                 continue;

@@ -9,9 +9,9 @@ namespace gridmoor {
 namespace {
 
 constexpr KillerTableProfile kProfiles[] = {
-    {3, "killer-easy", 168, 30, 38, 6, Grade::Easy, Grade::Moderate, 0},
-    {2, "killer-moderate", 172, 25, 34, 6, Grade::Moderate, Grade::Difficult, 0},
-    {1, "killer-difficult", 180, 20, 33, 8, Grade::Difficult, Grade::VeryDifficult, 5},
+    {3, "killer-easy", 168, 30, 38, 6, Grade::Easy, Grade::Moderate, 0, {0, 1, 12, 3, 1, 1, 1, 0, 0, 0}},
+    {2, "killer-moderate", 172, 25, 34, 6, Grade::Moderate, Grade::Difficult, 0, {0, 1, 4, 5, 4, 2, 1, 0, 0, 0}},
+    {1, "killer-difficult", 180, 20, 33, 8, Grade::Difficult, Grade::VeryDifficult, 5, {0, 1, 3, 4, 4, 3, 1, 1, 1, 0}},
 };
 
 // The library counters of the killer tables: Difficult, Moderate, Easy.

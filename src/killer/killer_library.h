@@ -11,6 +11,7 @@
 
 #include "engine/solve.h"
 #include "killer/cage_layout.h"
+#include "killer/layout_maker.h"
 #include "model/library_counters.h"
 
 namespace gridmoor {
@@ -25,6 +26,7 @@ struct KillerTableProfile {
     int largestCage;        // cells
     Grade easiest, hardest;
     int veryDifficultPart;  // at least count / this of the table grade "Very difficult puzzle !"; 0: no share
+    CageSizeWeights weights;  // how the candidate layouts' cages are sized
 };
 
 std::span<const KillerTableProfile> KillerTableProfiles();

@@ -109,7 +109,8 @@ private:
     }
 
     void search(const State& st) {
-        if (nodeLimit_ > 0 && ++nodes_ > nodeLimit_) {
+        ++out_.nodes;
+        if (nodeLimit_ > 0 && out_.nodes > nodeLimit_) {
             out_.gaveUp = true;
             return;
         }
@@ -169,7 +170,6 @@ private:
 
     int limit_;
     long nodeLimit_;
-    long nodes_ = 0;
     const SumTable& sums_;
     const Geometry& geo_;
     std::array<std::int8_t, kKillerCells> cageOf_{};

@@ -22,6 +22,7 @@ using KillerGrid = std::array<std::int8_t, kKillerCells>;
 struct KillerSolutions {
     int count = 0;          // up to the limit asked for
     bool gaveUp = false;    // the search met its node limit first: count is a lower bound
+    long nodes = 0;         // search states visited, the one that met the limit included
     KillerGrid first{};     // the first solution found, when count > 0
 };
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "killer/killer_library.h"
 #include "killer/layout_maker.h"
 #include "killer_fixture.h"
+#include "run_digest.h"
 
 namespace gridmoor {
 namespace {
@@ -65,6 +67,40 @@ TEST(KillerSearch, GivesUpAtItsNodeLimit) {
     const KillerState k = testing::LayoutState(RowCages(), "45,45,45,45,45,45,45,45,45,");
     const KillerSolutions found = CountKillerSolutions(k.cages, 1000000, 50);
     EXPECT_TRUE(found.gaveUp);
+}
+
+// The search tree the table maker walks, pinned: candidate layouts grown
+// as the killer tables grow them (with the tables' cage-size weights),
+// each counted as the maker counts it and once more with two cage totals
+// nudged apart, which mostly leaves no solution. Count, give-up, nodes
+// visited and first solution are folded into a digest recorded from the
+// search; any change of the cell chosen, the digit order or the pruning
+// moves a node count and with it the layouts the maker passes over.
+TEST(KillerSearch, WalksTheTreeTheTableMakerWalks) {
+    constexpr long kMakersNodeLimit = 4000;
+    const auto tables = KillerTableProfiles();
+    std::mt19937_64 rng(19);
+    testing::Digest digest;
+    int unique = 0, several = 0, none = 0, gaveUp = 0;
+    auto count = [&](const CageTable& cages) {
+        const KillerSolutions found = CountKillerSolutions(cages, 2, kMakersNodeLimit);
+        digest.addLine(std::to_string(found.count) + ' ' + std::to_string(found.gaveUp) + ' ' +
+                       std::to_string(found.nodes) + ' ' + GridText(found.first));
+        ++(found.gaveUp ? gaveUp : found.count == 0 ? none : found.count == 1 ? unique : several);
+    };
+    for (int i = 0; i < 150; ++i) {
+        const MadeLayout made = MakeRandomLayout(rng, tables[i % tables.size()].weights);
+        KillerState k = testing::LayoutState(made.shapes, made.totals);
+        count(k.cages);
+        ++k.cages.asBuilt[1].total;
+        --k.cages.asBuilt[k.cages.cageCount].total;
+        count(k.cages);
+    }
+    EXPECT_GT(unique, 0);
+    EXPECT_GT(several, 0);
+    EXPECT_GT(none, 0);
+    EXPECT_GT(gaveUp, 0);
+    EXPECT_EQ(digest.hex(), "541a667908c39b13");
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The exhaustive killer counter as the table maker uses it: per killer
+// table a fixed, seeded pool of candidate layouts grown with that table's
+// cage sizes and passing its cage checks, each counted up to two
+// solutions with the maker's node limit, round-robin. The time per
+// iteration is the time per layout; nodes_per_second counts the search
+// states visited.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "killer/killer_library.h"
+#include "killer/killer_solve.h"
+
+namespace gridmoor {
+namespace {
+
+constexpr int kPoolSize = 120;
+constexpr long kMakersNodeLimit = 4000;
+
+bool FitsTable(const KillerTableProfile& p, const CageTable& cages) {
+    if (cages.cageCount < p.fewestCages || cages.cageCount > p.mostCages) return false;
+    for (int number = 1; number <= cages.cageCount; ++number)
+        if (cages.asBuilt[number].size > p.largestCage) return false;
+    return true;
+}
+
+std::vector<CageTable> CandidatesFor(const KillerTableProfile& p) {
+    std::vector<CageTable> pool;
+    std::mt19937_64 rng(1919);
+    while (pool.size() < kPoolSize) {
+        const MadeLayout layout = MakeRandomLayout(rng, p.weights);
+        const KillerLayout read = ReadKillerLayout(layout.shapes, layout.totals);
+        if (read.problem.empty() && FitsTable(p, read.state.cages)) pool.push_back(read.state.cages);
+    }
+    return pool;
+}
+
+void CountRoundRobin(benchmark::State& state, const KillerTableProfile& p) {
+    const std::vector<CageTable> pool = CandidatesFor(p);
+    std::size_t next = 0;
+    long nodes = 0;
+    for (auto _ : state) {
+        const KillerSolutions found = CountKillerSolutions(pool[next], 2, kMakersNodeLimit);
+        nodes += found.nodes;
+        benchmark::DoNotOptimize(found.count);
+        next = next + 1 == pool.size() ? 0 : next + 1;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["nodes_per_second"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
+}
+
+const bool kRegistered = [] {
+    for (const KillerTableProfile& p : KillerTableProfiles())
+        benchmark::RegisterBenchmark(("KillerCount/" + std::string(p.name)).c_str(),
+                                     [&p](benchmark::State& state) { CountRoundRobin(state, p); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace gridmoor
