@@ -6,7 +6,10 @@
 // cages it can touch, and the house tallies run over all houses at once.
 #include "killer/killer_search.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
 #include "model/geometry.h"
 
@@ -17,16 +20,36 @@ namespace {
 using Digits = std::uint16_t;  // bit d = digit d, as in Mask
 constexpr Digits kDigits = 0x3FE;  // bits 1 … 9
 
-// Every set of different digits, grouped by how many digits it holds and
-// what they add up to.
+constexpr int kMostSum = 45;
+constexpr int kDigitSetGroups = 10 * (kMostSum + 1);
+
+// The group of a set of different digits (bit d−1 = digit d): how many
+// digits it holds and what they add up to.
+constexpr int GroupOf(int set) {
+    int sum = 0;
+    for (int d = 1; d <= 9; ++d)
+        if (set & (1 << (d - 1))) sum += d;
+    return std::popcount(static_cast<unsigned>(set)) * (kMostSum + 1) + sum;
+}
+
+constexpr int LargestGroup() {
+    std::array<int, kDigitSetGroups> size{};
+    for (int set = 1; set < 512; ++set) ++size[GroupOf(set)];
+    int largest = 0;
+    for (int n : size) largest = std::max(largest, n);
+    return largest;
+}
+
+// Every set of different digits by its group, each group padded with
+// empty sets to one size, so that a group is read in one branch-free sweep.
 class DigitSets {
 public:
     DigitSets() {
-        std::array<int, kGroups> size{};
-        for (int set = 0; set < 512; ++set) ++size[groupOf(set)];
-        for (int g = 0; g < kGroups; ++g) begin_[g + 1] = static_cast<std::int16_t>(begin_[g] + size[g]);
-        std::array<std::int16_t, kGroups + 1> filled = begin_;
-        for (int set = 0; set < 512; ++set) sets_[filled[groupOf(set)]++] = static_cast<Digits>(set << 1);
+        std::array<int, kDigitSetGroups> filled{};
+        for (int set = 1; set < 512; ++set) {
+            const int g = GroupOf(set);
+            sets_[g][filled[g]++] = static_cast<Digits>(set << 1);
+        }
     }
 
     // The digits of `pool` that belong to some set of `n` of its digits
@@ -34,24 +57,15 @@ public:
     // 1 + 6 fits: {1, 6}.
     Digits fitting(Digits pool, int n, int sum) const {
         if (sum < 0 || sum > kMostSum) return 0;
-        const int g = n * (kMostSum + 1) + sum;
         Digits fits = 0;
-        for (int i = begin_[g]; i < begin_[g + 1]; ++i)
-            if ((sets_[i] & ~pool) == 0) fits |= sets_[i];
+        for (Digits set : sets_[n * (kMostSum + 1) + sum]) fits |= (set & ~pool) == 0 ? set : 0;
         return fits;
     }
 
 private:
-    static constexpr int kMostSum = 45;
-    static constexpr int kGroups = 10 * (kMostSum + 1);
-    static int groupOf(int set) {  // bit d−1 of `set` = digit d
-        int sum = 0;
-        for (int d = 1; d <= 9; ++d)
-            if (set & (1 << (d - 1))) sum += d;
-        return std::popcount(static_cast<unsigned>(set)) * (kMostSum + 1) + sum;
-    }
-    std::array<Digits, 512> sets_{};
-    std::array<std::int16_t, kGroups + 1> begin_{};
+    static constexpr int kGroupSize = 16;  // whole vectors
+    static_assert(LargestGroup() <= kGroupSize);
+    std::array<std::array<Digits, kGroupSize>, kDigitSetGroups> sets_{};
 };
 
 const DigitSets& Sets() {
@@ -63,25 +77,40 @@ constexpr int kFreeCells = 0;  // the cage number of cells outside every cage
 constexpr int kHouses = 27;
 constexpr int kLanes = 32;     // the houses, padded to whole vectors
 
+// A set of cells or of cage numbers: bit i % 64 of word i / 64.
+struct Bits128 {
+    std::array<std::uint64_t, 2> word;
+    void add(int i) { word[i >> 6] |= std::uint64_t{1} << (i & 63); }
+    void addIf(bool yes, int i) { word[i >> 6] |= std::uint64_t{yes} << (i & 63); }
+    void remove(int i) { word[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
+    void removeAll(const Bits128& other) {
+        word[0] &= ~other.word[0];
+        word[1] &= ~other.word[1];
+    }
+    Bits128 operator&(const Bits128& other) const { return {{word[0] & other.word[0], word[1] & other.word[1]}}; }
+    template <typename F>
+    void forEach(F f) const {  // in increasing order
+        for (int w = 0; w < 2; ++w)
+            for (std::uint64_t m = word[w]; m != 0; m &= m - 1) f(w * 64 + std::countr_zero(m));
+    }
+};
+
 // The cells that share a row, column or box with a cell, and the cell's
 // place in each of its three houses as a slot of the house tallies: slot
 // i × kLanes + h is the i-th cell of house h in its walking order.
 struct CellLinks {
-    std::array<std::array<std::int8_t, 20>, kKillerCells> peers{};
+    std::array<Bits128, kKillerCells> peers{};
     std::array<std::array<std::int16_t, 3>, kKillerCells> slots{};
     CellLinks() {
         const Geometry& g = GeometryOf(Kind::Classic);
-        std::array<int, kKillerCells> slotCount{}, peerCount{};
+        std::array<int, kKillerCells> slotCount{};
         for (int h = 0; h < kHouses; ++h)
             for (int i = 0; i < 9; ++i) {
                 const int cell = g.house[h][i];
                 slots[cell][slotCount[cell]++] = static_cast<std::int16_t>(i * kLanes + h);
+                for (int j = 0; j < 9; ++j)
+                    if (j != i) peers[cell].add(g.house[h][j]);
             }
-        for (int cell = 0; cell < kKillerCells; ++cell)
-            for (int other = 0; other < kKillerCells; ++other)
-                if (other != cell && (g.rowOf[cell] == g.rowOf[other] || g.colOf[cell] == g.colOf[other] ||
-                                      g.boxOf[cell] == g.boxOf[other]))
-                    peers[cell][peerCount[cell]++] = static_cast<std::int8_t>(other);
     }
 };
 
@@ -90,24 +119,22 @@ const CellLinks& Links() {
     return links;
 }
 
-// A set of cells or of cage numbers: bit i % 64 of word i / 64.
-struct Bits128 {
-    std::array<std::uint64_t, 2> word{};
-    void add(int i) { word[i >> 6] |= std::uint64_t{1} << (i & 63); }
-    void remove(int i) { word[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
-    template <typename F>
-    void forEach(F f) const {  // in increasing order
-        for (int w = 0; w < 2; ++w)
-            for (std::uint64_t m = word[w]; m != 0; m &= m - 1) f(w * 64 + std::countr_zero(m));
-    }
-};
+// A cell's rank for the choice of the next cell: its count of allowed
+// digits, then its number, so the least rank is the first cell with the
+// fewest. A placed cell ranks after every open one; an open cell with no
+// digit left ranks before every other.
+using Rank = std::int16_t;
+constexpr int kPlacedCount = 15;
+constexpr Rank RankOf(int count, int cell) { return static_cast<Rank>(count << 7 | cell); }
+constexpr int CountOf(Rank r) { return r >> 7; }
+constexpr int CellOf(Rank r) { return r & 127; }
+constexpr int kRankSlots = 88;  // the cells, padded to whole vectors
 
 class KillerSearch {
 public:
     KillerSearch(const CageTable& t, int limit, long nodeLimit)
         : limit_(limit), nodeLimit_(nodeLimit), sets_(Sets()), links_(Links()), geo_(GeometryOf(Kind::Classic)) {
         cageOf_.fill(kFreeCells);
-        cages_ = t.cageCount;
         for (int number = 1; number <= t.cageCount; ++number) {
             const Cage& c = t.asBuilt[number];
             if (c.size > 9) impossible_ = true;
@@ -118,15 +145,21 @@ public:
                 cageOf_[c.cells[p]] = static_cast<std::int8_t>(number);
             }
         }
+        if (impossible_) return;
+        stateBytes_ = offsetof(State, cage) + sizeof(CageState) * static_cast<std::size_t>(t.cageCount + 1);
         start_.value.fill(0);
         start_.cand.fill(kDigits);
-        for (int cell = 0; cell < kKillerCells; ++cell) start_.open.add(cell);
+        for (int d = 1; d <= 9; ++d)
+            for (int cell = 0; cell < kKillerCells; ++cell) start_.where[d].add(cell);
+        start_.rank.fill(RankOf(kPlacedCount, 127));
         start_.cage[kFreeCells].allows = kDigits;
-        for (int number = 1; number <= cages_; ++number) {
+        for (int number = 1; number <= t.cageCount; ++number) {
             start_.cage[number].open = static_cast<std::int8_t>(cageSize_[number]);
             start_.cage[number].missing = t.asBuilt[number].total;
-            if (!impossible_) refresh(start_, number);
+            start_.cage[number].allows = allowed(start_, number);
         }
+        for (int cell = 0; cell < kKillerCells; ++cell)
+            setAllowed(start_, cell, kDigits & start_.cage[cageOf_[cell]].allows);
     }
 
     KillerSolutions run() {
@@ -136,19 +169,25 @@ public:
 
 private:
     struct CageState {
-        Digits used = 0;
-        Digits allows = 0;  // what its open cells may still take
-        std::int8_t open = 0;
-        std::int16_t missing = 0;
+        Digits used;
+        Digits allows;  // what its open cells may still take
+        std::int8_t open;
+        std::int16_t missing;
     };
 
+    // Per open cell its candidates and, of those, the digits its cage
+    // allows; the allowed digits are kept by house slot (see CellLinks), a
+    // placed cell's as 0, with each cell's rank beside them.
+    // No default values: a child is filled by copying only as far as it
+    // is ever read.
     struct State {
-        std::array<Digits, kKillerCells> cand;  // less the digits of the cell's row, column and box
-        std::array<CageState, kMaxRealCages + 1> cage{};
-        std::array<Digits, kLanes> houseUsed{};
-        Bits128 open;
+        std::array<Digits, kKillerCells> cand;  // less the digits of the cell's row, column and box; 0 once placed
+        std::array<Bits128, 10> where;          // the open cells whose candidates hold the digit
+        std::array<Digits, 9 * kLanes> allowedBySlot;
+        std::array<Rank, kRankSlots> rank;
+        std::array<Digits, kLanes> houseUsed;
         KillerGrid value;
-        bool dead = false;  // some cage can no longer make up its total
+        std::array<CageState, kMaxRealCages + 1> cage;  // last: a child copies only the layout's cages
     };
 
     struct Choice {
@@ -156,28 +195,44 @@ private:
         Digits digits = 0;
     };
 
+    Digits allowedIn(const State& st, int cell) const { return st.allowedBySlot[links_.slots[cell][0]]; }
+
+    void setAllowed(State& st, int cell, Digits digits) const {
+        for (int slot : links_.slots[cell]) st.allowedBySlot[slot] = digits;
+        st.rank[cell] = RankOf(std::popcount(digits) + (st.value[cell] != 0) * kPlacedCount, cell);
+    }
+
     // The digits a cell of the cage may still take: the other open cells,
     // holding different unused digits among their own candidates, must
     // make up the rest of the total.
+    Digits allowed(const State& st, int number) const {
+        const CageState& c = st.cage[number];
+        Digits pool = 0;
+        for (int p = 0; p < cageSize_[number]; ++p) pool |= st.cand[cageCells_[number][p]];
+        return sets_.fitting(pool & ~c.used, c.open, c.missing);
+    }
+
     void refresh(State& st, int number) const {
         CageState& c = st.cage[number];
         if (c.open == 0) return;
-        Digits pool = 0;
+        const Digits allows = allowed(st, number);
+        if (allows == c.allows) return;
+        c.allows = allows;
         for (int p = 0; p < cageSize_[number]; ++p) {
             const int cell = cageCells_[number][p];
-            if (st.value[cell] == 0) pool |= st.cand[cell];
+            setAllowed(st, cell, st.cand[cell] & allows);
         }
-        c.allows = sets_.fitting(pool & ~c.used, c.open, c.missing);
-        if (c.allows == 0) st.dead = true;
     }
 
-    // Only the cell's own cage and the cages of the open peers that lose
-    // the digit can change what they allow.
-    void place(State& st, int cell, int d) {
+    // Besides the cell's own cage, only a cage that allowed the digit to a
+    // peer that loses it can come to allow less: the digit sets that made
+    // up what it allowed hold the same digits without that one.
+    void place(State& st, int cell, int d) const {
         st.value[cell] = static_cast<std::int8_t>(d);
-        st.open.remove(cell);
-        for (int slot : links_.slots[cell]) tally_[slot] = 0;
-        Bits128 touched;
+        for (Digits m = st.cand[cell]; m != 0; m &= m - 1) st.where[std::countr_zero(m)].remove(cell);
+        st.cand[cell] = 0;
+        setAllowed(st, cell, 0);
+        Bits128 touched{};
         const int own = cageOf_[cell];
         if (own != kFreeCells) {
             CageState& c = st.cage[own];
@@ -186,11 +241,14 @@ private:
             c.missing = static_cast<std::int16_t>(c.missing - d);
             touched.add(own);
         }
-        for (int peer : links_.peers[cell]) {
-            if ((st.cand[peer] & Bit(d)) == 0) continue;
+        const Bits128 losing = st.where[d] & links_.peers[cell];
+        st.where[d].removeAll(losing);
+        losing.forEach([&](int peer) {
             st.cand[peer] &= static_cast<Digits>(~Bit(d));
-            if (st.value[peer] == 0 && cageOf_[peer] != kFreeCells) touched.add(cageOf_[peer]);
-        }
+            setAllowed(st, peer, allowedIn(st, peer) & ~Bit(d));
+            const int k = cageOf_[peer];
+            touched.addIf(((st.cage[k].allows & Bit(d)) != 0) & (k != kFreeCells), k);
+        });
         touched.forEach([&](int number) { refresh(st, number); });
         for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)}) st.houseUsed[h] |= Bit(d);
     }
@@ -201,37 +259,21 @@ private:
             out_.gaveUp = true;
             return;
         }
-        if (st.dead) return;
-        Choice choice;
-        if (!fewestDigits(st, choice)) return;
-        if (choice.cell < 0) {
+        Rank least = st.rank[0];
+        for (Rank r : st.rank) least = std::min(least, r);
+        if (CountOf(least) == 0) return;
+        if (CountOf(least) == kPlacedCount) {
             if (out_.count++ == 0) out_.first = st.value;
             return;
         }
-        if (std::popcount(choice.digits) > 1 && !forcedByHouse(st, choice)) return;
+        Choice choice{CellOf(least), allowedIn(st, CellOf(least))};
+        if (CountOf(least) > 1 && !forcedByHouse(st, choice)) return;
         for (Digits m = choice.digits; m != 0 && out_.count < limit_ && !out_.gaveUp; m &= m - 1) {
-            State next = st;
+            State next;
+            std::memcpy(&next, &st, stateBytes_);
             place(next, choice.cell, std::countr_zero(m));
             search(next);
         }
-    }
-
-    // The first open cell with the fewest allowed digits; false when some
-    // open cell has none. Leaves every open cell's digits in the tallies.
-    bool fewestDigits(const State& st, Choice& choice) {
-        int fewest = 10;
-        bool dead = false;
-        st.open.forEach([&](int cell) {
-            const Digits can = st.cand[cell] & st.cage[cageOf_[cell]].allows;
-            for (int slot : links_.slots[cell]) tally_[slot] = can;
-            const int n = std::popcount(can);
-            dead |= n == 0;
-            if (n < fewest) {
-                fewest = n;
-                choice = {cell, can};
-            }
-        });
-        return !dead;
     }
 
     // A digit missing from a house with one place left there is forced;
@@ -241,8 +283,8 @@ private:
         std::array<Digits, kLanes> once{}, twice{};
         for (int i = 0; i < 9; ++i)
             for (int h = 0; h < kLanes; ++h) {
-                twice[h] |= once[h] & tally_[i * kLanes + h];
-                once[h] |= tally_[i * kLanes + h];
+                twice[h] |= once[h] & st.allowedBySlot[i * kLanes + h];
+                once[h] |= st.allowedBySlot[i * kLanes + h];
             }
         for (int h = 0; h < kHouses; ++h) {
             const Digits missing = kDigits & ~st.houseUsed[h];
@@ -251,7 +293,7 @@ private:
             if (single == 0) continue;
             const Digits d = single & -single;
             for (int i = 0; i < 9; ++i)
-                if (tally_[i * kLanes + h] & d) {
+                if (st.allowedBySlot[i * kLanes + h] & d) {
                     choice = {geo_.house[h][i], d};
                     return true;
                 }
@@ -267,13 +309,9 @@ private:
     std::array<std::int8_t, kKillerCells> cageOf_{};
     std::array<std::int8_t, kMaxRealCages + 1> cageSize_{};
     std::array<std::array<std::int8_t, 9>, kMaxRealCages + 1> cageCells_{};
-    int cages_ = 0;
     bool impossible_ = false;
-    // The allowed digits of each open cell of the node being searched, by
-    // house slot (see CellLinks); a placed cell's are 0. Shared by all
-    // nodes: a node reads them only before its children run.
-    std::array<Digits, 9 * kLanes> tally_{};
-    State start_;
+    std::size_t stateBytes_ = 0;
+    State start_{};
     KillerSolutions out_;
 };
 
