@@ -87,6 +87,7 @@ struct Bits128 {
         word[0] &= ~other.word[0];
         word[1] &= ~other.word[1];
     }
+    bool empty() const { return (word[0] | word[1]) == 0; }
     Bits128 operator&(const Bits128& other) const { return {{word[0] & other.word[0], word[1] & other.word[1]}}; }
     template <typename F>
     void forEach(F f) const {  // in increasing order
@@ -141,6 +142,7 @@ public:
             cageSize_[number] = c.size;
             for (int p = 0; p < c.size && p < 9; ++p) {
                 cageCells_[number][p] = c.cells[p];
+                cellsOf_[number].add(c.cells[p]);
                 if (cageOf_[c.cells[p]] != kFreeCells) impossible_ = true;  // a cell in two cages
                 cageOf_[c.cells[p]] = static_cast<std::int8_t>(number);
             }
@@ -152,11 +154,11 @@ public:
         for (int d = 1; d <= 9; ++d)
             for (int cell = 0; cell < kKillerCells; ++cell) start_.where[d].add(cell);
         start_.rank.fill(RankOf(kPlacedCount, 127));
-        start_.cage[kFreeCells].allows = kDigits;
+        start_.cage[kFreeCells].allows = kDigits;  // and no pool to lose a digit from
         for (int number = 1; number <= t.cageCount; ++number) {
             start_.cage[number].open = static_cast<std::int8_t>(cageSize_[number]);
             start_.cage[number].missing = t.asBuilt[number].total;
-            start_.cage[number].allows = allowed(start_, number);
+            recount(start_, number);
         }
         for (int cell = 0; cell < kKillerCells; ++cell)
             setAllowed(start_, cell, kDigits & start_.cage[cageOf_[cell]].allows);
@@ -170,6 +172,7 @@ public:
 private:
     struct CageState {
         Digits used;
+        Digits pool;    // its open cells' candidates less its used digits
         Digits allows;  // what its open cells may still take
         std::int8_t open;
         std::int16_t missing;
@@ -202,20 +205,11 @@ private:
         st.rank[cell] = RankOf(std::popcount(digits) + (st.value[cell] != 0) * kPlacedCount, cell);
     }
 
-    // The digits a cell of the cage may still take: the other open cells,
-    // holding different unused digits among their own candidates, must
-    // make up the rest of the total.
-    Digits allowed(const State& st, int number) const {
-        const CageState& c = st.cage[number];
-        Digits pool = 0;
-        for (int p = 0; p < cageSize_[number]; ++p) pool |= st.cand[cageCells_[number][p]];
-        return sets_.fitting(pool & ~c.used, c.open, c.missing);
-    }
-
-    void refresh(State& st, int number) const {
+    // What the cage allows its open cells: the digits a cell may still take
+    // when the other open cells, holding different unused digits among
+    // their own candidates, must make up the rest of the total.
+    void setAllows(State& st, int number, Digits allows) const {
         CageState& c = st.cage[number];
-        if (c.open == 0) return;
-        const Digits allows = allowed(st, number);
         if (allows == c.allows) return;
         c.allows = allows;
         for (int p = 0; p < cageSize_[number]; ++p) {
@@ -224,32 +218,49 @@ private:
         }
     }
 
-    // Besides the cell's own cage, only a cage that allowed the digit to a
-    // peer that loses it can come to allow less: the digit sets that made
-    // up what it allowed hold the same digits without that one.
+    // The pool from the cage's cells, and what it allows from that.
+    void recount(State& st, int number) const {
+        CageState& c = st.cage[number];
+        if (c.open == 0) return;
+        Digits pool = 0;
+        for (int p = 0; p < cageSize_[number]; ++p) pool |= st.cand[cageCells_[number][p]];
+        c.pool = pool & ~c.used;
+        setAllows(st, number, sets_.fitting(c.pool, c.open, c.missing));
+    }
+
+    // Some open cell of the cage lost the digit. Only when the pool loses
+    // it too and the cage allowed it can the cage come to allow less: the
+    // digit sets that made up what it allowed hold the same digits without
+    // that one.
+    void loseFromPool(State& st, int number, int d) const {
+        CageState& c = st.cage[number];
+        if ((c.pool & Bit(d)) == 0 || !(st.where[d] & cellsOf_[number]).empty()) return;
+        c.pool &= static_cast<Digits>(~Bit(d));
+        if (c.allows & Bit(d)) setAllows(st, number, sets_.fitting(c.pool, c.open, c.missing));
+    }
+
     void place(State& st, int cell, int d) const {
         st.value[cell] = static_cast<std::int8_t>(d);
         for (Digits m = st.cand[cell]; m != 0; m &= m - 1) st.where[std::countr_zero(m)].remove(cell);
         st.cand[cell] = 0;
         setAllowed(st, cell, 0);
-        Bits128 touched{};
+        const Bits128 losing = st.where[d] & links_.peers[cell];
+        st.where[d].removeAll(losing);
+        Bits128 losers{};  // cages of the cells that lose the digit
+        losing.forEach([&](int peer) {
+            st.cand[peer] &= static_cast<Digits>(~Bit(d));
+            setAllowed(st, peer, allowedIn(st, peer) & ~Bit(d));
+            losers.add(cageOf_[peer]);
+        });
         const int own = cageOf_[cell];
         if (own != kFreeCells) {
             CageState& c = st.cage[own];
             c.used |= Bit(d);
             --c.open;
             c.missing = static_cast<std::int16_t>(c.missing - d);
-            touched.add(own);
+            recount(st, own);
         }
-        const Bits128 losing = st.where[d] & links_.peers[cell];
-        st.where[d].removeAll(losing);
-        losing.forEach([&](int peer) {
-            st.cand[peer] &= static_cast<Digits>(~Bit(d));
-            setAllowed(st, peer, allowedIn(st, peer) & ~Bit(d));
-            const int k = cageOf_[peer];
-            touched.addIf(((st.cage[k].allows & Bit(d)) != 0) & (k != kFreeCells), k);
-        });
-        touched.forEach([&](int number) { refresh(st, number); });
+        losers.forEach([&](int number) { loseFromPool(st, number, d); });
         for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)}) st.houseUsed[h] |= Bit(d);
     }
 
@@ -309,6 +320,7 @@ private:
     std::array<std::int8_t, kKillerCells> cageOf_{};
     std::array<std::int8_t, kMaxRealCages + 1> cageSize_{};
     std::array<std::array<std::int8_t, 9>, kMaxRealCages + 1> cageCells_{};
+    std::array<Bits128, kMaxRealCages + 1> cellsOf_{};
     bool impossible_ = false;
     std::size_t stateBytes_ = 0;
     State start_{};
