@@ -77,6 +77,18 @@ constexpr int kFreeCells = 0;  // the cage number of cells outside every cage
 constexpr int kHouses = 27;
 constexpr int kLanes = 32;     // the houses, padded to whole vectors
 
+// Eight houses side by side, a lane each (a vector type of GCC and Clang).
+using EightHouses = Digits __attribute__((vector_size(16)));
+constexpr int kEights = kLanes / 8;
+
+EightHouses LoadEight(const Digits* lanes) {
+    EightHouses v;
+    std::memcpy(&v, lanes, sizeof v);
+    return v;
+}
+
+void StoreEight(Digits* lanes, EightHouses v) { std::memcpy(lanes, &v, sizeof v); }
+
 // A set of cells or of cage numbers: bit i % 64 of word i / 64.
 struct Bits128 {
     std::array<std::uint64_t, 2> word;
@@ -150,6 +162,7 @@ public:
         if (impossible_) return;
         stateBytes_ = offsetof(State, cage) + sizeof(CageState) * static_cast<std::size_t>(t.cageCount + 1);
         start_.value.fill(0);
+        std::fill_n(start_.houseMissing.begin(), kHouses, kDigits);
         start_.cand.fill(kDigits);
         for (int d = 1; d <= 9; ++d)
             for (int cell = 0; cell < kKillerCells; ++cell) start_.where[d].add(cell);
@@ -188,7 +201,7 @@ private:
         std::array<Bits128, 10> where;          // the open cells whose candidates hold the digit
         std::array<Digits, 9 * kLanes> allowedBySlot;
         std::array<Rank, kRankSlots> rank;
-        std::array<Digits, kLanes> houseUsed;
+        std::array<Digits, kLanes> houseMissing;  // the digits not yet placed in the house
         KillerGrid value;
         std::array<CageState, kMaxRealCages + 1> cage;  // last: a child copies only the layout's cages
     };
@@ -234,7 +247,8 @@ private:
     // that one.
     void loseFromPool(State& st, int number, int d) const {
         CageState& c = st.cage[number];
-        if ((c.pool & Bit(d)) == 0 || !(st.where[d] & cellsOf_[number]).empty()) return;
+        const bool poolLoses = ((c.pool & Bit(d)) != 0) & (st.where[d] & cellsOf_[number]).empty();
+        if (!poolLoses) return;
         c.pool &= static_cast<Digits>(~Bit(d));
         if (c.allows & Bit(d)) setAllows(st, number, sets_.fitting(c.pool, c.open, c.missing));
     }
@@ -261,7 +275,7 @@ private:
             recount(st, own);
         }
         losers.forEach([&](int number) { loseFromPool(st, number, d); });
-        for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)}) st.houseUsed[h] |= Bit(d);
+        for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)}) st.houseMissing[h] &= static_cast<Digits>(~Bit(d));
     }
 
     void search(const State& st) {
@@ -291,18 +305,22 @@ private:
     // with none left the state is dead (false). The first house, in house
     // order, with either decides.
     bool forcedByHouse(const State& st, Choice& choice) const {
-        std::array<Digits, kLanes> once{}, twice{};
-        for (int i = 0; i < 9; ++i)
-            for (int h = 0; h < kLanes; ++h) {
-                twice[h] |= once[h] & st.allowedBySlot[i * kLanes + h];
-                once[h] |= st.allowedBySlot[i * kLanes + h];
+        std::array<Digits, kLanes> unseen, atMostOnce;  // of the missing digits
+        for (int e = 0; e < kEights; ++e) {
+            EightHouses once{}, twice{};
+            for (int i = 0; i < 9; ++i) {
+                const EightHouses allowed = LoadEight(&st.allowedBySlot[i * kLanes + e * 8]);
+                twice |= once & allowed;
+                once |= allowed;
             }
+            const EightHouses missing = LoadEight(&st.houseMissing[e * 8]);
+            StoreEight(&unseen[e * 8], missing & ~once);
+            StoreEight(&atMostOnce[e * 8], missing & ~twice);
+        }
         for (int h = 0; h < kHouses; ++h) {
-            const Digits missing = kDigits & ~st.houseUsed[h];
-            if ((missing & ~once[h]) != 0) return false;
-            const Digits single = missing & ~twice[h];
-            if (single == 0) continue;
-            const Digits d = single & -single;
+            if (atMostOnce[h] == 0) continue;
+            if (unseen[h] != 0) return false;
+            const Digits d = atMostOnce[h] & -atMostOnce[h];
             for (int i = 0; i < 9; ++i)
                 if (st.allowedBySlot[i * kLanes + h] & d) {
                     choice = {geo_.house[h][i], d};
