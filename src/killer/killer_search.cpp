@@ -148,6 +148,7 @@ public:
     KillerSearch(const CageTable& t, int limit, long nodeLimit)
         : limit_(limit), nodeLimit_(nodeLimit), sets_(Sets()), links_(Links()), geo_(GeometryOf(Kind::Classic)) {
         cageOf_.fill(kFreeCells);
+        for (auto& cells : cageCells_) cells.fill(kKillerCells);
         for (int number = 1; number <= t.cageCount; ++number) {
             const Cage& c = t.asBuilt[number];
             if (c.size > 9) impossible_ = true;
@@ -163,7 +164,7 @@ public:
         stateBytes_ = offsetof(State, cage) + sizeof(CageState) * static_cast<std::size_t>(t.cageCount + 1);
         start_.value.fill(0);
         std::fill_n(start_.houseMissing.begin(), kHouses, kDigits);
-        start_.cand.fill(kDigits);
+        std::fill_n(start_.cand.begin(), kKillerCells, kDigits);
         for (int d = 1; d <= 9; ++d)
             for (int cell = 0; cell < kKillerCells; ++cell) start_.where[d].add(cell);
         start_.rank.fill(RankOf(kPlacedCount, 127));
@@ -197,7 +198,9 @@ private:
     // No default values: a child is filled by copying only as far as it
     // is ever read.
     struct State {
-        std::array<Digits, kKillerCells> cand;  // less the digits of the cell's row, column and box; 0 once placed
+        // Less the digits of the cell's row, column and box; 0 once placed,
+        // and always 0 past the last cell, where short cages' lists point.
+        std::array<Digits, kKillerCells + 1> cand;
         std::array<Bits128, 10> where;          // the open cells whose candidates hold the digit
         std::array<Digits, 9 * kLanes> allowedBySlot;
         std::array<Rank, kRankSlots> rank;
@@ -236,7 +239,7 @@ private:
         CageState& c = st.cage[number];
         if (c.open == 0) return;
         Digits pool = 0;
-        for (int p = 0; p < cageSize_[number]; ++p) pool |= st.cand[cageCells_[number][p]];
+        for (int cell : cageCells_[number]) pool |= st.cand[cell];
         c.pool = pool & ~c.used;
         setAllows(st, number, sets_.fitting(c.pool, c.open, c.missing));
     }
@@ -253,19 +256,14 @@ private:
         if (c.allows & Bit(d)) setAllows(st, number, sets_.fitting(c.pool, c.open, c.missing));
     }
 
+    // The own cage is recounted first: the digit it now uses leaves its
+    // pool whichever of its cells still hold it, so no cell's loss below
+    // can change it.
     void place(State& st, int cell, int d) const {
         st.value[cell] = static_cast<std::int8_t>(d);
-        for (Digits m = st.cand[cell]; m != 0; m &= m - 1) st.where[std::countr_zero(m)].remove(cell);
+        for (int e = 1; e <= 9; ++e) st.where[e].remove(cell);
         st.cand[cell] = 0;
         setAllowed(st, cell, 0);
-        const Bits128 losing = st.where[d] & links_.peers[cell];
-        st.where[d].removeAll(losing);
-        Bits128 losers{};  // cages of the cells that lose the digit
-        losing.forEach([&](int peer) {
-            st.cand[peer] &= static_cast<Digits>(~Bit(d));
-            setAllowed(st, peer, allowedIn(st, peer) & ~Bit(d));
-            losers.add(cageOf_[peer]);
-        });
         const int own = cageOf_[cell];
         if (own != kFreeCells) {
             CageState& c = st.cage[own];
@@ -274,8 +272,15 @@ private:
             c.missing = static_cast<std::int16_t>(c.missing - d);
             recount(st, own);
         }
-        losers.forEach([&](int number) { loseFromPool(st, number, d); });
-        for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)}) st.houseMissing[h] &= static_cast<Digits>(~Bit(d));
+        const Bits128 losing = st.where[d] & links_.peers[cell];
+        st.where[d].removeAll(losing);
+        losing.forEach([&](int peer) {
+            st.cand[peer] &= static_cast<Digits>(~Bit(d));
+            setAllowed(st, peer, allowedIn(st, peer) & ~Bit(d));
+            loseFromPool(st, cageOf_[peer], d);
+        });
+        for (int h : {geo_.rowHouseOf(cell), geo_.colHouseOf(cell), geo_.boxHouseOf(cell)})
+            st.houseMissing[h] &= static_cast<Digits>(~Bit(d));
     }
 
     void search(const State& st) {
@@ -337,7 +342,7 @@ private:
     const Geometry& geo_;
     std::array<std::int8_t, kKillerCells> cageOf_{};
     std::array<std::int8_t, kMaxRealCages + 1> cageSize_{};
-    std::array<std::array<std::int8_t, 9>, kMaxRealCages + 1> cageCells_{};
+    std::array<std::array<std::int8_t, 9>, kMaxRealCages + 1> cageCells_;  // padded with kKillerCells
     std::array<Bits128, kMaxRealCages + 1> cellsOf_{};
     bool impossible_ = false;
     std::size_t stateBytes_ = 0;
