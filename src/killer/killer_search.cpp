@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The search is what the table maker runs tens of thousands of times, and
-// the layouts it passes over are those whose search tree outgrows the node
-// limit: the tree itself (cell chosen, digit order, pruning) is fixed, and
-// only the work per node may change. So a placement refreshes just the
-// cages it can touch, and the house tallies run over all houses at once.
+// The table maker runs this search on tens of thousands of candidate
+// layouts and passes over those whose tree outgrows its node limit, so the
+// tree (the cell chosen, the digit order, the pruning) is fixed and only
+// the work per node may change. A state therefore keeps, besides the
+// candidates, what each cage allows and each open cell's allowed digits
+// and rank, and a placement updates only the cells and cages it touches.
 #include "killer/killer_search.h"
 
 #include <algorithm>
@@ -93,7 +94,6 @@ void StoreEight(Digits* lanes, EightHouses v) { std::memcpy(lanes, &v, sizeof v)
 struct Bits128 {
     std::array<std::uint64_t, 2> word;
     void add(int i) { word[i >> 6] |= std::uint64_t{1} << (i & 63); }
-    void addIf(bool yes, int i) { word[i >> 6] |= std::uint64_t{yes} << (i & 63); }
     void remove(int i) { word[i >> 6] &= ~(std::uint64_t{1} << (i & 63)); }
     void removeAll(const Bits128& other) {
         word[0] &= ~other.word[0];
@@ -192,16 +192,15 @@ private:
         std::int16_t missing;
     };
 
-    // Per open cell its candidates and, of those, the digits its cage
-    // allows; the allowed digits are kept by house slot (see CellLinks), a
-    // placed cell's as 0, with each cell's rank beside them.
-    // No default values: a child is filled by copying only as far as it
-    // is ever read.
+    // A cell's allowed digits are its candidates that its cage allows (0
+    // once placed), kept by house slot (see CellLinks) for the house
+    // tallies, with its rank beside them. No default values: a child is
+    // filled by copying only as far as it is ever read.
     struct State {
         // Less the digits of the cell's row, column and box; 0 once placed,
         // and always 0 past the last cell, where short cages' lists point.
         std::array<Digits, kKillerCells + 1> cand;
-        std::array<Bits128, 10> where;          // the open cells whose candidates hold the digit
+        std::array<Bits128, 10> where;  // the open cells whose candidates hold the digit
         std::array<Digits, 9 * kLanes> allowedBySlot;
         std::array<Rank, kRankSlots> rank;
         std::array<Digits, kLanes> houseMissing;  // the digits not yet placed in the house
