@@ -282,7 +282,7 @@ private:
             st.houseMissing[h] &= static_cast<Digits>(~Bit(d));
     }
 
-    void search(const State& st) {
+    void search(State& st) {
         ++out_.nodes;
         if (nodeLimit_ > 0 && out_.nodes > nodeLimit_) {
             out_.gaveUp = true;
@@ -298,10 +298,13 @@ private:
         Choice choice{CellOf(least), allowedIn(st, CellOf(least))};
         if (CountOf(least) > 1 && !forcedByHouse(st, choice)) return;
         for (Digits m = choice.digits; m != 0 && out_.count < limit_ && !out_.gaveUp; m &= m - 1) {
+            // The last child takes this state over: nothing reads it after.
+            const bool last = (m & (m - 1)) == 0;
             State next;
-            std::memcpy(&next, &st, stateBytes_);
-            place(next, choice.cell, std::countr_zero(m));
-            search(next);
+            if (!last) std::memcpy(&next, &st, stateBytes_);
+            State& child = last ? st : next;
+            place(child, choice.cell, std::countr_zero(m));
+            search(child);
         }
     }
 
