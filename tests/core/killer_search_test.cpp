@@ -71,8 +71,9 @@ TEST(KillerSearch, GivesUpAtItsNodeLimit) {
 
 // The search tree the table maker walks, pinned: candidate layouts grown
 // as the killer tables grow them (with the tables' cage-size weights),
-// each counted as the maker counts it and once more with two cage totals
-// nudged apart, which mostly leaves no solution. Count, give-up, nodes
+// each counted as the maker counts it, once more with two cage totals
+// nudged apart, which mostly leaves no solution, and once more with the
+// last cage then left out, its cells in no cage. Count, give-up, nodes
 // visited and first solution are folded into a digest recorded from the
 // search; any change of the cell chosen, the digit order or the pruning
 // moves a node count and with it the layouts the maker passes over.
@@ -95,12 +96,14 @@ TEST(KillerSearch, WalksTheTreeTheTableMakerWalks) {
         ++k.cages.asBuilt[1].total;
         --k.cages.asBuilt[k.cages.cageCount].total;
         count(k.cages);
+        --k.cages.cageCount;
+        count(k.cages);
     }
     EXPECT_GT(unique, 0);
     EXPECT_GT(several, 0);
     EXPECT_GT(none, 0);
     EXPECT_GT(gaveUp, 0);
-    EXPECT_EQ(digest.hex(), "541a667908c39b13");
+    EXPECT_EQ(digest.hex(), "354997847e261a5d");
 }
 
 }  // namespace
