@@ -157,6 +157,14 @@ std::string AnswerText(Grade grade, const EngineState& s, const Options& o, Verd
     return text;
 }
 
+// Where --explain keeps the reasons of a run, or null. One log serves every
+// line, each run starting it afresh: it is large, and making one per line
+// would cost more than grading an easy puzzle.
+ReasonLog* ReasonsLogFor(const Options& o) {
+    static ReasonLog log;
+    return o.explain ? &log : nullptr;
+}
+
 // A killer layout line: the shape string, a tab, the totals list, and any
 // further tab-separated fields, which are ignored.
 bool GradeKillerLine(std::string_view line, const Options& o, std::string& out) {
@@ -174,8 +182,7 @@ bool GradeKillerLine(std::string_view line, const Options& o, std::string& out) 
     }
     const Verdict verdict =
         o.verdict ? VerdictOfCount(CountKillerSolutions(layout.state.cages, 2).count) : Verdict::None;
-    std::optional<ReasonLog> log;
-    if (o.explain) layout.state.grid.reasons = &log.emplace();
+    layout.state.grid.reasons = ReasonsLogFor(o);
     SolveKiller(layout.state);
     out = AnswerText(KillerGradeOf(layout.state), layout.state.grid, o, verdict);
     return true;
@@ -198,8 +205,7 @@ bool GradeLine(std::string_view line, const Options& o, std::string& out) {
     SetGivens(s, p.values);
     PrepareCandidates(s);
     ClearTierFlags(s);
-    std::optional<ReasonLog> log;
-    if (o.explain) s.reasons = &log.emplace();
+    s.reasons = ReasonsLogFor(o);
     Solve(s);
     const Verdict verdict = o.verdict ? SolutionSearch(p.kind, o.sudokuX).Judge(p.values) : Verdict::None;
     out = AnswerText(GradeOf(s), s, o, verdict);
