@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/engine_state.h"
 
@@ -166,6 +167,35 @@ bool WalkHouses(EngineState& s, const int* houseList, Tested tested, OthersOf ot
     return true;
 }
 
+// The line pass on the 4 × 4, cell by cell and symbol by symbol: on lines
+// of four cells, reading a line into a walk costs more than it saves.
+template <typename PlaceFound>
+bool ShortLinePassWith(EngineState& s, bool rows, PlaceFound place) {
+    const Geometry& g = s.g();
+    const auto clearIfPlaced = [&](int house, int d) {
+        if (house == kNoHouse || !IsPlaced(s, house, d)) return false;
+        ClearFromHouse(s, house, Bit(d));
+        return true;
+    };
+    for (int line = 0; line < g.n; ++line) {
+        const int house = rows ? g.rowHouse(line) : g.colHouse(line);
+        for (int d = 1; d <= g.n; ++d) {
+            if (clearIfPlaced(house, d)) continue;
+            int count = 0, found = -1;
+            for (int k : std::span(g.house[house].data(), g.n)) {
+                if (s.gridValues[k] != 0 || !HasCandidate(s, k, d)) continue;
+                if (clearIfPlaced(g.boxHouseOf(k), d) || clearIfPlaced(rows ? g.colHouseOf(k) : g.rowHouseOf(k), d) ||
+                    clearIfPlaced(g.diagonalOf(k, s.sudokuX), d))
+                    continue;
+                ++count;
+                found = k;
+            }
+            if (count == 1 && WhatPlaced(place(found, d)) == Placed::EndThePass) return false;
+        }
+    }
+    return true;
+}
+
 // The row or column pass. For each symbol not yet in the line, the cells
 // that still hold it as a candidate are tested against their box, the
 // crossing line and their diagonal; a symbol with one cell left is placed
@@ -175,6 +205,7 @@ bool WalkHouses(EngineState& s, const int* houseList, Tested tested, OthersOf ot
 template <typename PlaceFound>
 bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
     const Geometry& g = s.g();
+    if (g.kind == Kind::Junior) return ShortLinePassWith(s, rows, place);
     int lines[kMaxN];
     for (int i = 0; i < g.n; ++i) lines[i] = rows ? g.rowHouse(i) : g.colHouse(i);
     return WalkHouses(
