@@ -22,6 +22,16 @@
 namespace gridmoor {
 
 
+// The last count of full grids made for the trials (CompletionsOf keeps it).
+struct CountedCompletions {
+    bool counted = false;
+    Kind kind;
+    bool sudokuX;
+    int found;                                 // 0, 1, or 2 for more than one
+    std::array<std::int16_t, kMaxCells> from;  // the values the count started from
+    std::array<std::int16_t, kMaxCells> grid;  // the full grid, when found is 1
+};
+
 struct EngineState {
     const Geometry* geo = nullptr;
     bool sudokuX = false;
@@ -45,6 +55,8 @@ struct EngineState {
 
     // Where the reasons of the placements go; none are kept when null.
     ReasonLog* reasons = nullptr;
+
+    CountedCompletions completions;
 
     const Geometry& g() const { return *geo; }
     Mask allSymbols() const { return ((Mask{1} << geo->n) - 1) << 1; }

@@ -23,6 +23,32 @@ void CompleteBySearch(EngineState& s, const SearchGrid& solution) {
     s.fillCount = cells;
 }
 
+namespace {
+
+// Whether every value of `fewer` is in `values` too.
+bool KeepsValues(const SearchGrid& values, const SearchGrid& fewer, int cells) {
+    for (int cell = 0; cell < cells; ++cell)
+        if (fewer[cell] != 0 && values[cell] != fewer[cell]) return false;
+    return true;
+}
+
+}  // namespace
+
+const CountedCompletions& CompletionsOf(EngineState& s) {
+    CountedCompletions& c = s.completions;
+    const int cells = s.g().cells;
+    const bool stillAnswers = c.counted && c.kind == s.g().kind && c.sudokuX == s.sudokuX && c.found < 2 &&
+                              KeepsValues(s.gridValues, c.from, cells);
+    if (!stillAnswers) {
+        c = {true, s.g().kind, s.sudokuX, 0, {}, {}};
+        c.found = SolutionSearch(c.kind, c.sudokuX).Count(s.gridValues, 2, &c.grid);
+    } else if (c.found == 1 && !KeepsValues(c.grid, s.gridValues, cells)) {
+        c.found = 0;
+    }
+    std::copy_n(s.gridValues.begin(), cells, c.from.begin());
+    return c;
+}
+
 std::string_view VerdictToken(Verdict verdict) {
     switch (verdict) {
         case Verdict::None: return "none";

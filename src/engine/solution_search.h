@@ -101,6 +101,13 @@ private:
     std::mt19937_64* rng_ = nullptr;
 };
 
+// The full grids that keep the state's values: `found` 0, 1, or 2 for more
+// than one, and `grid` the one when found is 1. A full grid keeping some
+// values keeps those of every grid with fewer of them, so a count that
+// found one or none answers again while the values only grow, as they do
+// in a run whose trials ask it again and again.
+const CountedCompletions& CompletionsOf(EngineState& s);
+
 // Takes the search's solution for a puzzle the engine left unfinished: the
 // grid becomes the solution, and the hint order lists the engine's own
 // placements first, then the cells it left empty in reading order.

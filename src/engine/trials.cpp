@@ -83,7 +83,7 @@ struct TrialRules {
 // rollback would clear it); otherwise every trial runs to its end.
 class CompletionOnly {
 public:
-    CompletionOnly(const EngineState& s, bool searchCompletions) : s_(s), search_(searchCompletions) {
+    CompletionOnly(EngineState& s, bool searchCompletions) : s_(s), search_(searchCompletions) {
         const int cells = s.g().cells;
         const auto filled = std::count_if(s.gridValues.begin(), s.gridValues.begin() + cells,
                                           [](std::int16_t v) { return v != 0; });
@@ -98,16 +98,15 @@ public:
     // the cell; worked out on the first question, from the start.
     bool ruledOut(int cell, int v) {
         if (!traceless_ || !search_) return false;
-        if (found_ < 0) found_ = SolutionSearch(s_.g().kind, s_.sudokuX).Count(s_.gridValues, 2, &grid_);
-        return found_ == 0 || (found_ == 1 && grid_[cell] != v);
+        if (found_ == nullptr) found_ = &CompletionsOf(s_);
+        return found_->found == 0 || (found_->found == 1 && found_->grid[cell] != v);
     }
 
 private:
-    const EngineState& s_;
+    EngineState& s_;
     bool search_;
     bool traceless_;
-    int found_ = -1;  // full grids found, up to 2
-    SearchGrid grid_{};
+    const CountedCompletions* found_ = nullptr;
 };
 
 // Places v in the cell and clears it from its row, column and box (a trial
