@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/puzzle_text.h"
 #include "engine/solve.h"
 #include "killer/killer_search.h"
@@ -48,6 +50,32 @@ TEST(Verdict, SudokuXCountsTheDiagonals) {
     const SearchGrid x = Values(Kind::Classic, StoredTable(Kind::Classic, 4)[0]);
     EXPECT_EQ(SolutionSearch(Kind::Classic, true).Judge(x), Verdict::Unique);
     EXPECT_EQ(SolutionSearch(Kind::Classic, false).Judge(x), Verdict::Multiple);
+}
+
+// The count the trials reuse answers for grids that keep its values, and
+// only for those: a wrong value leaves none, fewer values or the diagonals
+// as houses ask the search again.
+TEST(CompletionsOf, AnswersOnlyForGridsThatKeepItsValues) {
+    const SearchGrid puzzle = Values(Kind::Classic, StoredTable(Kind::Classic, 4)[0]);
+    SearchGrid solution{};
+    ASSERT_EQ(SolutionSearch(Kind::Classic, true).Count(puzzle, 2, &solution), 1);
+    const int open = static_cast<int>(std::find(puzzle.begin(), puzzle.end(), 0) - puzzle.begin());
+    const int other = solution[open] % 9 + 1;
+
+    EngineState s = MakeState(Kind::Classic, false);
+    s.gridValues = puzzle;
+    EXPECT_EQ(CompletionsOf(s).found, 2);  // without its diagonals, not unique
+    s.sudokuX = true;
+    EXPECT_EQ(CompletionsOf(s).found, 1);
+    EXPECT_EQ(CompletionsOf(s).grid, solution);
+    s.gridValues[open] = static_cast<std::int16_t>(solution[open]);
+    EXPECT_EQ(CompletionsOf(s).found, 1);
+    s.gridValues[open] = static_cast<std::int16_t>(other);
+    EXPECT_EQ(CompletionsOf(s).found, 0);
+    s.gridValues = puzzle;  // fewer values than the last count
+    EXPECT_EQ(CompletionsOf(s).found, 1);
+    s.sudokuX = false;
+    EXPECT_EQ(CompletionsOf(s).found, 2);
 }
 
 // A unique Sudoku X puzzle the engine leaves unfinished: the search's
