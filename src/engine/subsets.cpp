@@ -25,29 +25,38 @@ struct Members {
     int item[kMaxN];
     int entries[kMaxN];
     Mask spread[kMaxN];
+    Mask withEntries[5] = {};  // by count of entries (2 … 4): the members, by index
+
+    void add(int what, int entryCount, Mask entriesSpread) {
+        item[count] = what;
+        entries[count] = entryCount;
+        spread[count] = entriesSpread;
+        withEntries[entryCount] |= Mask{1} << count++;
+    }
 };
 
 // Calls visit(pick, together) for every `size`-subset of the members, in
 // index order, that qualifies: each member has 2 … size entries, at least
 // one has exactly `size`, and together they spread over exactly `size`.
-// A partial pick that already spreads wider is not followed further: the
-// spread only grows, so none of its completions could qualify. The picks
-// grow one member at a time; `untried[depth]` holds the members not yet
-// tried at each depth, all after the one picked below it.
+// A partial pick is not followed further when it already spreads wider
+// (the spread only grows), nor when it lacks a member of exactly `size`
+// entries and none is left to add: none of its completions could qualify.
+// The picks grow one member at a time; `untried[depth]` holds the members
+// not yet tried at each depth, all after the one picked below it.
 template <typename Visit>
 void ForEachQualifying(const Members& m, int size, Visit visit) {
-    Mask fits = 0;  // the members with at most `size` entries, by index
-    for (int i = 0; i < m.count; ++i)
-        if (m.entries[i] <= size) fits |= Mask{1} << i;
-    if (CountOf(fits) < size) return;
+    const Mask full = m.withEntries[size];
+    Mask fits = full;  // the members with at most `size` entries
+    for (int entries = 2; entries < size; ++entries) fits |= m.withEntries[entries];
+    if (full == 0 || CountOf(fits) < size) return;
     int pick[4];
     Mask untried[4], together[5] = {};
     bool oneFull[5] = {};
     int depth = 0;
     untried[0] = fits;
     while (depth >= 0) {
-        if (CountOf(untried[depth]) < size - depth) {  // too few left to finish a pick
-            --depth;
+        if (CountOf(untried[depth]) < size - depth || (!oneFull[depth] && (untried[depth] & full) == 0)) {
+            --depth;  // too few left to finish a pick, or none of them full
             continue;
         }
         const int i = LowestOf(untried[depth]);
@@ -77,9 +86,7 @@ bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) 
         const Mask m = s.candidates[g.house[house][p]];
         const int count = CountOf(m);
         if (count < 2 || count > 4) continue;
-        cells.item[cells.count] = p;
-        cells.entries[cells.count] = count;
-        cells.spread[cells.count++] = m;
+        cells.add(p, count, m);
     }
     bool cleared = false;
     for (int size = 2; size <= largest; ++size)
@@ -102,9 +109,7 @@ bool HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest)
         const Mask at = places.at(house, d);
         const int count = CountOf(at);
         if (count < 2 || count > 4) continue;
-        symbols.item[symbols.count] = d;
-        symbols.entries[symbols.count] = count;
-        symbols.spread[symbols.count++] = at;
+        symbols.add(d, count, at);
     }
     bool cleared = false;
     for (int size = 2; size <= largest; ++size)
