@@ -10,7 +10,6 @@
 // are never fully up to date and each technique reads them as they stand.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -61,12 +60,17 @@ static_assert(kMaxHouses <= 64, "HousePresence keeps one bit per house");
 // may still have to lose it. Read when the pass reaches the house and
 // again after every placement; in between, clearing d changes nothing the
 // walk records for another symbol, nor which cells count for d.
+//
+// Only a symbol that counts in exactly one cell matters, so the walk keeps
+// per position the symbols it counts for, and the symbols counted at least
+// once and at least twice, rather than every symbol's positions.
 struct HouseWalk {
     using OtherHouses = std::array<int, 3>;
 
     int cell[kMaxN];
     OtherHouses others[kMaxN];  // read only where a cell is blocked
-    Mask counting[kMaxN + 1];   // positions
+    Mask counts[kMaxN];         // by position: the symbols the cell counts for
+    Mask once = 0, twice = 0;   // symbols counted in one cell or more, two or more
     Mask clearing[kMaxN + 1];   // positions, for the symbols of `cleared`
     Mask cleared = 0;
 
@@ -77,15 +81,15 @@ struct HouseWalk {
     void read(const EngineState& s, HousePresence& houses, int house, Tested tested, OthersOf othersOf) {
         const Geometry& g = s.g();
         const Mask missing = s.allSymbols() & ~s.placed[house];
-        std::fill_n(counting, g.n + 1, Mask{0});
-        cleared = 0;
+        once = twice = cleared = 0;
         for (int p = 0; p < g.n; ++p) {
             const int k = cell[p] = g.house[house][p];
+            counts[p] = 0;
             if (s.gridValues[k] != 0) continue;
             const OtherHouses o = othersOf(k);
             const Mask symbols = tested(k) & missing;
             const Mask blocked = s.placed[o[0]] | s.placed[o[1]] | PlacedIn(s, o[2]);
-            Add(counting, symbols & ~blocked, p);
+            count(p, symbols & ~blocked);
             if ((symbols & blocked) == 0) continue;
             // A cell a placed symbol blocks: the first of its houses holding
             // the symbol loses it, if any cell there may still hold it.
@@ -103,11 +107,21 @@ struct HouseWalk {
         }
     }
 
+    // The symbols that count in exactly one cell, and that cell's position.
+    Mask singles() const { return once & ~twice; }
+    int onlyPlaceOf(int d) const {
+        int p = 0;
+        while (!(counts[p] & Bit(d))) ++p;
+        return p;
+    }
+
     // The cell at p has just been filled with a symbol the walk is done
     // with; nothing else it records has changed.
     void fill(int p, int n) {
         const Mask rest = ~(Mask{1} << p);
-        for (int d = 1; d <= n; ++d) counting[d] &= rest;
+        counts[p] = 0;
+        once = twice = 0;
+        for (int q = 0; q < n; ++q) count(q, counts[q]);
         for (Mask m = cleared; m != 0; m &= m - 1) clearing[LowestOf(m)] &= rest;
     }
 
@@ -118,6 +132,11 @@ struct HouseWalk {
     }
 
 private:
+    void count(int p, Mask symbols) {
+        counts[p] = symbols;
+        twice |= once & symbols;
+        once |= symbols;
+    }
     static Mask PlacedIn(const EngineState& s, int house) { return house == kNoHouse ? 0 : s.placed[house]; }
     static void Add(Mask* at, Mask symbols, int p) {
         for (; symbols != 0; symbols &= symbols - 1) at[LowestOf(symbols)] |= Mask{1} << p;
@@ -152,8 +171,8 @@ bool WalkHouses(EngineState& s, const int* houseList, Tested tested, OthersOf ot
             if (houses.clearIfPlaced(s, house, d)) continue;
             if (walk.cleared & Bit(d))
                 for (Mask at = walk.clearing[d]; at != 0; at &= at - 1) walk.clearAt(s, houses, LowestOf(at), d);
-            if (CountOf(walk.counting[d]) != 1) continue;
-            const int p = LowestOf(walk.counting[d]);
+            if (!(walk.singles() & Bit(d))) continue;
+            const int p = walk.onlyPlaceOf(d);
             switch (WhatPlaced(place(walk.cell[p], d))) {
                 case Placed::EndThePass: return false;
                 case Placed::PlainlyFilled: walk.fill(p, g.n); break;
