@@ -15,7 +15,12 @@ void GridPlaces::catchUp(const EngineState& s) {
         geo_ = s.geo;
         diagonals_ = s.sudokuX;
         const int houses = geo_->houseCount(true);
-        for (int h = 0; h < houses; ++h) std::fill_n(at_[h], geo_->n + 1, std::uint16_t{0});
+        const Mask all = ((Mask{1} << geo_->n) - 1) << 1;
+        for (int h = 0; h < houses; ++h) {
+            std::fill_n(at_[h], geo_->n + 1, std::uint16_t{0});
+            std::fill_n(withCount_[h], kMostCounted + 1, Mask{0});
+            withCount_[h][0] = all;
+        }
         std::fill_n(seen_, (geo_->cells + kBlock - 1) / kBlock * kBlock, Mask{0});
         std::fill_n(changes_, houses, std::uint64_t{0});
         for (auto& quiet : quietAt_) std::fill_n(quiet, houses, std::uint64_t{0});
@@ -41,8 +46,18 @@ void GridPlaces::move(int cell, Mask now) {
     const auto shift = [&](int house, int position) {
         const auto bit = static_cast<std::uint16_t>(1u << position);
         ++changes_[house];
-        for (Mask m = gone; m != 0; m &= m - 1) at_[house][LowestOf(m)] &= static_cast<std::uint16_t>(~bit);
-        for (Mask m = gained; m != 0; m &= m - 1) at_[house][LowestOf(m)] |= bit;
+        for (Mask m = gone; m != 0; m &= m - 1) {
+            const int d = LowestOf(m);
+            const int before = CountOf(at_[house][d]);
+            at_[house][d] &= static_cast<std::uint16_t>(~bit);
+            recount(house, d, before, before - 1);
+        }
+        for (Mask m = gained; m != 0; m &= m - 1) {
+            const int d = LowestOf(m);
+            const int before = CountOf(at_[house][d]);
+            at_[house][d] |= bit;
+            recount(house, d, before, before + 1);
+        }
     };
     shift(g.rowHouseOf(cell), g.colOf[cell]);
     shift(g.colHouseOf(cell), g.rowOf[cell]);

@@ -28,6 +28,13 @@ public:
     GridPlaces() {}
 
     Mask at(int house, int d) const { return at_[house][d]; }
+    // The symbols with `fewest` … `most` places in the house (2 ≤ fewest,
+    // most ≤ 4): the few a pattern search starts from.
+    Mask withPlaces(int house, int fewest, int most) const {
+        Mask symbols = 0;
+        for (int count = fewest; count <= most; ++count) symbols |= withCount_[house][count];
+        return symbols;
+    }
 
     // Takes `symbols` out of the cell's candidates; says whether it held any.
     bool clear(EngineState& s, int cell, Mask symbols);
@@ -66,8 +73,17 @@ private:
 
     const Geometry* geo_ = nullptr;
     bool diagonals_ = false;
+    void recount(int house, int d, int before, int after) {
+        if (before <= kMostCounted) withCount_[house][before] &= ~Bit(d);
+        if (after <= kMostCounted) withCount_[house][after] |= Bit(d);
+    }
+
     // Positions fit 16 bits: a house has at most 16 cells.
     std::uint16_t at_[kMaxHouses][kMaxN + 1];
+    // By house and count of places up to kMostCounted: the symbols with
+    // exactly that many.
+    static constexpr int kMostCounted = 4;
+    Mask withCount_[kMaxHouses][kMostCounted + 1];
     Mask seen_[kMaxCells];  // each cell's candidates as the table has them
     // Changes of each house's places so far, and for each search the count
     // (plus one) at which it last cleared nothing there; 0 for never.

@@ -47,10 +47,12 @@ void ClearColumnsInBox(EngineState& s, GridPlaces& places, int box, Mask columns
 bool LineToBox(EngineState& s, GridPlaces& places, int line, int largest) {
     const Geometry& g = s.g();
     bool cleared = false;
-    for (int d = 1; d <= g.n; ++d) {
+    // Clearing d touches no other symbol's places: the symbols can be
+    // chosen before.
+    for (Mask symbols = places.withPlaces(line, 2, largest); symbols != 0; symbols &= symbols - 1) {
+        const int d = LowestOf(symbols);
         const Mask at = places.at(line, d);
         const int count = CountOf(at);
-        if (count < 2 || count > largest) continue;
         // Along a line the box row and the box column each move one way
         // only, so the cells between two of a box lie in it too.
         const int box = g.boxHouseOf(g.house[line][LowestOf(at)]);
@@ -100,10 +102,10 @@ void LockedCandidates(EngineState& s) {
     GridPlaces& places = PlacesOf(s);
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
-        for (int d = 1; d <= g.n; ++d) {
+        for (Mask symbols = places.withPlaces(box, 2, 3); symbols != 0; symbols &= symbols - 1) {
+            const int d = LowestOf(symbols);
             const Mask at = places.at(box, d);
             const int count = CountOf(at);
-            if (count != 2 && count != 3) continue;
             int found[3];
             CellsAt(s, box, at, found);
             // The first line of the box's cells that holds them all loses d

@@ -41,11 +41,11 @@ bool BoxesToLines(EngineState& s, GridPlaces& places, const LockedRules& rules) 
     bool cleared = false;
     for (int b = 0; b < g.n; ++b) {
         const int box = g.boxHouse(b);
-        for (int d = 1; d <= g.n; ++d) {
-            if (rules.skipPlacedInBox && IsPlaced(s, box, d)) continue;
+        const Mask skipped = rules.skipPlacedInBox ? s.placed[box] : 0;
+        for (Mask symbols = places.withPlaces(box, 2, rules.largest) & ~skipped; symbols != 0; symbols &= symbols - 1) {
+            const int d = LowestOf(symbols);
             const Mask at = places.at(box, d);
             const int count = CountOf(at);
-            if (count < 2 || count > rules.largest) continue;
             const int first = g.house[box][LowestOf(at)];
             int line;
             if (InOneBoxRow(g, at)) line = g.rowHouseOf(first);
@@ -63,24 +63,6 @@ bool BoxesToLines(EngineState& s, GridPlaces& places, const LockedRules& rules) 
     return cleared;
 }
 
-// The places of one house, with the symbols that have two places, and two
-// or three, as masks of symbols.
-struct HousePlaces {
-    Mask at[kMaxN + 1];
-    Mask two = 0;
-    Mask twoOrThree = 0;
-
-    void read(const GridPlaces& places, int house, int n) {
-        two = twoOrThree = 0;
-        for (int d = 1; d <= n; ++d) {
-            at[d] = places.at(house, d);
-            const int count = CountOf(at[d]);
-            if (count == 2) two |= Bit(d);
-            if (count == 2 || count == 3) twoOrThree |= Bit(d);
-        }
-    }
-};
-
 // The lowest symbol of `symbols` above d, or 0 when there is none.
 int NextAbove(Mask symbols, int d) {
     const Mask above = symbols & ~((Bit(d) << 1) - 1);
@@ -88,7 +70,7 @@ int NextAbove(Mask symbols, int d) {
 }
 
 // Hidden pairs, and with `triples` hidden triples, in one house. Counts are
-// read live: after any clearing the places are read again. Unlike the
+// read live from the table: a clearing shows at once. Unlike the
 // tier-2 search, three symbols with two cells each over the same three
 // cells make a triple here. The loops step from one qualifying symbol to
 // the next above it, as counted at that moment, which visits exactly the
@@ -96,9 +78,9 @@ int NextAbove(Mask symbols, int d) {
 bool HiddenPairsTriplesIn(EngineState& s, GridPlaces& places, int house, bool triples) {
     const Geometry& g = s.g();
     const int n = g.n;
-    HousePlaces live;
-    live.read(places, house, n);
-    const Mask* at = live.at;
+    const auto at = [&](int d) { return places.at(house, d); };
+    const auto two = [&] { return places.withPlaces(house, 2, 2); };
+    const auto twoOrThree = [&] { return places.withPlaces(house, 2, 3); };
     bool cleared = false;
     // The cells at `positions` keep only the symbols of `keep`.
     const auto keepOnly = [&](Mask positions, Mask keep) {
@@ -107,20 +89,19 @@ bool HiddenPairsTriplesIn(EngineState& s, GridPlaces& places, int house, bool tr
             for (; positions != 0; positions &= positions - 1)
                 cleared = places.clear(s, g.house[house][LowestOf(positions)], ~keep) || cleared;
         });
-        live.read(places, house, n);
     };
     // Only a symbol with two or three places can start a pair or a triple.
-    for (int d = NextAbove(live.twoOrThree, 0); d != 0; d = NextAbove(live.twoOrThree, d)) {
-        if (d < n && (live.two & Bit(d)))
-            for (int e = NextAbove(live.two, d); e != 0; e = NextAbove(live.two, e))
-                if (at[e] == at[d]) keepOnly(at[d], Bit(d) | Bit(e));
-        if (!triples || d >= n - 1 || !(live.twoOrThree & Bit(d))) continue;
-        for (int e = NextAbove(live.twoOrThree, d); e != 0 && e < n; e = NextAbove(live.twoOrThree, e)) {
+    for (int d = NextAbove(twoOrThree(), 0); d != 0; d = NextAbove(twoOrThree(), d)) {
+        if (d < n && (two() & Bit(d)))
+            for (int e = NextAbove(two(), d); e != 0; e = NextAbove(two(), e))
+                if (at(e) == at(d)) keepOnly(at(d), Bit(d) | Bit(e));
+        if (!triples || d >= n - 1 || !(twoOrThree() & Bit(d))) continue;
+        for (int e = NextAbove(twoOrThree(), d); e != 0 && e < n; e = NextAbove(twoOrThree(), e)) {
             // Clearing for a triple of d and e leaves their places as they
             // are, so once they span more than three cells no f can help.
-            if (CountOf(at[d] | at[e]) > 3) continue;
-            for (int f = NextAbove(live.twoOrThree, e); f != 0; f = NextAbove(live.twoOrThree, f)) {
-                const Mask cells = at[d] | at[e] | at[f];
+            if (CountOf(at(d) | at(e)) > 3) continue;
+            for (int f = NextAbove(twoOrThree(), e); f != 0; f = NextAbove(twoOrThree(), f)) {
+                const Mask cells = at(d) | at(e) | at(f);
                 if (CountOf(cells) == 3) keepOnly(cells, Bit(d) | Bit(e) | Bit(f));
             }
         }

@@ -105,11 +105,9 @@ bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) 
 bool HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
     const Geometry& g = s.g();
     Members symbols;
-    for (int d = 1; d <= g.n; ++d) {
-        const Mask at = places.at(house, d);
-        const int count = CountOf(at);
-        if (count < 2 || count > 4) continue;
-        symbols.add(d, count, at);
+    for (Mask m = places.withPlaces(house, 2, 4); m != 0; m &= m - 1) {
+        const Mask at = places.at(house, LowestOf(m));
+        symbols.add(LowestOf(m), CountOf(at), at);
     }
     bool cleared = false;
     for (int size = 2; size <= largest; ++size)
