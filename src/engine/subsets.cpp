@@ -81,7 +81,7 @@ void ForEachQualifying(const Members& m, int size, Visit visit) {
 // {1,4}, {4,7}, {1,7} are not a triple here: one must hold all three.
 bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
     const Geometry& g = s.g();
-    Members cells;
+    Members cells{};
     for (int p = 0; p < g.n; ++p) {
         const Mask m = s.candidates[g.house[house][p]];
         const int count = CountOf(m);
@@ -104,7 +104,7 @@ bool NakedSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) 
 // the same two cells, which also hold 1 and 5: those two keep just {3, 8}.
 bool HiddenSubsetsIn(EngineState& s, GridPlaces& places, int house, int largest) {
     const Geometry& g = s.g();
-    Members symbols;
+    Members symbols{};
     for (Mask m = places.withPlaces(house, 2, 4); m != 0; m &= m - 1) {
         const Mask at = places.at(house, LowestOf(m));
         symbols.add(LowestOf(m), CountOf(at), at);
