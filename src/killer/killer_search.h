@@ -6,8 +6,10 @@
 // Per cell a candidate mask (bit d = digit d), per house and per cage the
 // digits used, per cage the cells still open and the sum still missing. A
 // digit is allowed in a cell only when the rest of its cage can still make
-// up the missing sum with different unused digits; the search branches on
-// the open cell with the fewest allowed digits.
+// up the missing sum with different unused digits. The search branches on
+// the open cell with the fewest allowed digits — unless it has more than
+// one and some digit has a single place left in a house: that digit goes
+// there (a digit with no place left ends the branch).
 #pragma once
 
 #include <array>
