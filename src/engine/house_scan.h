@@ -186,8 +186,9 @@ bool WalkHouses(EngineState& s, const int* houseList, Tested tested, OthersOf ot
     return true;
 }
 
-// The line pass on the 4 × 4, cell by cell and symbol by symbol: on lines
-// of four cells, reading a line into a walk costs more than it saves.
+// The line pass on the 4 × 4 and 6 × 6, cell by cell and symbol by symbol:
+// on lines this short, reading a line into a walk costs more than it
+// saves, most of all on the easy puzzles that one pass finishes.
 template <typename PlaceFound>
 bool ShortLinePassWith(EngineState& s, bool rows, PlaceFound place) {
     const Geometry& g = s.g();
@@ -224,7 +225,7 @@ bool ShortLinePassWith(EngineState& s, bool rows, PlaceFound place) {
 template <typename PlaceFound>
 bool LinePassWith(EngineState& s, bool rows, PlaceFound place) {
     const Geometry& g = s.g();
-    if (g.kind == Kind::Junior) return ShortLinePassWith(s, rows, place);
+    if (g.n <= 6) return ShortLinePassWith(s, rows, place);
     int lines[kMaxN];
     for (int i = 0; i < g.n; ++i) lines[i] = rows ? g.rowHouse(i) : g.colHouse(i);
     return WalkHouses(
