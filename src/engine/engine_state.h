@@ -11,7 +11,7 @@
 
 #include <array>
 #include <cstdint>
-
+#include <memory>
 #include <type_traits>
 
 #include "engine/grid_places.h"
@@ -21,6 +21,28 @@
 
 namespace gridmoor {
 
+// What a state works out from its candidates or values and keeps for
+// later, made when first asked for: most runs on the small grids never
+// ask, and a state that carried it inline would cost them more to make.
+// It catches up with whatever state it belongs to, so a copied state starts
+// without one and an assigned state keeps its own.
+template <typename T>
+class OnDemand {
+public:
+    OnDemand() = default;
+    OnDemand(const OnDemand&) {}
+    OnDemand& operator=(const OnDemand&) { return *this; }
+    OnDemand(OnDemand&&) = default;
+    OnDemand& operator=(OnDemand&&) = default;
+
+    T& get() {
+        if (!made_) made_ = std::make_unique<T>();
+        return *made_;
+    }
+
+private:
+    std::unique_ptr<T> made_;
+};
 
 // The last count of full grids made for the trials (CompletionsOf keeps it).
 struct CountedCompletions {
@@ -51,12 +73,12 @@ struct EngineState {
 
     // Derived from the candidates for the techniques that read many
     // houses' places; brought up to date when one of them starts.
-    PlacesCache housePlaces;
+    OnDemand<GridPlaces> housePlaces;
 
     // Where the reasons of the placements go; none are kept when null.
     ReasonLog* reasons = nullptr;
 
-    CountedCompletions completions;
+    OnDemand<CountedCompletions> completions;
 
     const Geometry& g() const { return *geo; }
     Mask allSymbols() const { return ((Mask{1} << geo->n) - 1) << 1; }

@@ -67,10 +67,9 @@ void GridPlaces::move(int cell, Mask now) {
 }
 
 GridPlaces& PlacesOf(EngineState& s) {
-    std::unique_ptr<GridPlaces>& table = s.housePlaces.table_;
-    if (!table) table = std::make_unique<GridPlaces>();
-    table->catchUp(s);
-    return *table;
+    GridPlaces& table = s.housePlaces.get();
+    table.catchUp(s);
+    return table;
 }
 
 bool GridPlaces::clear(EngineState& s, int cell, Mask symbols) {

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include "engine/mask.h"
 #include "model/geometry.h"
@@ -89,23 +88,6 @@ private:
     // (plus one) at which it last cleared nothing there; 0 for never.
     std::uint64_t changes_[kMaxHouses];
     std::uint64_t quietAt_[static_cast<int>(HouseSearch::Count)][kMaxHouses];
-};
-
-// A state's table, made when first asked for (most runs on the small
-// grids never ask). It is derived from the candidates and catches up with
-// whatever they are, so a copied state starts without one and an assigned
-// state keeps its own.
-class PlacesCache {
-public:
-    PlacesCache() = default;
-    PlacesCache(const PlacesCache&) {}
-    PlacesCache& operator=(const PlacesCache&) { return *this; }
-    PlacesCache(PlacesCache&&) = default;
-    PlacesCache& operator=(PlacesCache&&) = default;
-
-private:
-    friend GridPlaces& PlacesOf(EngineState& s);
-    std::unique_ptr<GridPlaces> table_;
 };
 
 // The state's table, up to date with its candidates.

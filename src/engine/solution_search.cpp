@@ -35,7 +35,7 @@ bool KeepsValues(const SearchGrid& values, const SearchGrid& fewer, int cells) {
 }  // namespace
 
 const CountedCompletions& CompletionsOf(EngineState& s) {
-    CountedCompletions& c = s.completions;
+    CountedCompletions& c = s.completions.get();
     const int cells = s.g().cells;
     const bool stillAnswers = c.counted && c.kind == s.g().kind && c.sudokuX == s.sudokuX && c.found < 2 &&
                               KeepsValues(s.gridValues, c.from, cells);
