@@ -18,7 +18,7 @@ void GridPlaces::catchUp(const EngineState& s) {
         const Mask all = ((Mask{1} << geo_->n) - 1) << 1;
         for (int h = 0; h < houses; ++h) {
             std::fill_n(at_[h], geo_->n + 1, std::uint16_t{0});
-            std::fill_n(withCount_[h], kMostCounted + 1, Mask{0});
+            std::fill_n(withCount_[h], geo_->n + 1, Mask{0});
             withCount_[h][0] = all;
         }
         std::fill_n(seen_, (geo_->cells + kBlock - 1) / kBlock * kBlock, Mask{0});

@@ -27,8 +27,8 @@ public:
     GridPlaces() {}
 
     Mask at(int house, int d) const { return at_[house][d]; }
-    // The symbols with `fewest` … `most` places in the house (2 ≤ fewest,
-    // most ≤ 4): the few a pattern search starts from.
+    // The symbols with `fewest` … `most` places in the house: the few a
+    // pattern search starts from.
     Mask withPlaces(int house, int fewest, int most) const {
         Mask symbols = 0;
         for (int count = fewest; count <= most; ++count) symbols |= withCount_[house][count];
@@ -70,19 +70,19 @@ private:
     void catchUp(const EngineState& s);
     void move(int cell, Mask now);
 
+    // Symbol d now has `after` places in the house instead of `before`.
+    void recount(int house, int d, int before, int after) {
+        withCount_[house][before] &= ~Bit(d);
+        withCount_[house][after] |= Bit(d);
+    }
+
     const Geometry* geo_ = nullptr;
     bool diagonals_ = false;
-    void recount(int house, int d, int before, int after) {
-        if (before <= kMostCounted) withCount_[house][before] &= ~Bit(d);
-        if (after <= kMostCounted) withCount_[house][after] |= Bit(d);
-    }
 
     // Positions fit 16 bits: a house has at most 16 cells.
     std::uint16_t at_[kMaxHouses][kMaxN + 1];
-    // By house and count of places up to kMostCounted: the symbols with
-    // exactly that many.
-    static constexpr int kMostCounted = 4;
-    Mask withCount_[kMaxHouses][kMostCounted + 1];
+    // By house and count of places: the symbols with exactly that many.
+    Mask withCount_[kMaxHouses][kMaxN + 1];
     Mask seen_[kMaxCells];  // each cell's candidates as the table has them
     // Changes of each house's places so far, and for each search the count
     // (plus one) at which it last cleared nothing there; 0 for never.
