@@ -17,14 +17,6 @@ namespace gridmoor {
 namespace {
 
 constexpr int kPoolSize = 120;
-constexpr long kMakersNodeLimit = 4000;
-
-bool FitsTable(const KillerTableProfile& p, const CageTable& cages) {
-    if (cages.cageCount < p.fewestCages || cages.cageCount > p.mostCages) return false;
-    for (int number = 1; number <= cages.cageCount; ++number)
-        if (cages.asBuilt[number].size > p.largestCage) return false;
-    return true;
-}
 
 std::vector<CageTable> CandidatesFor(const KillerTableProfile& p) {
     std::vector<CageTable> pool;
@@ -32,7 +24,8 @@ std::vector<CageTable> CandidatesFor(const KillerTableProfile& p) {
     while (pool.size() < kPoolSize) {
         const MadeLayout layout = MakeRandomLayout(rng, p.weights);
         const KillerLayout read = ReadKillerLayout(layout.shapes, layout.totals);
-        if (read.problem.empty() && FitsTable(p, read.state.cages)) pool.push_back(read.state.cages);
+        const CageTable& cages = read.state.cages;
+        if (read.problem.empty() && p.takesCageCount(cages.cageCount) && p.takesCageSizes(cages)) pool.push_back(cages);
     }
     return pool;
 }
@@ -42,7 +35,7 @@ void CountRoundRobin(benchmark::State& state, const KillerTableProfile& p) {
     std::size_t next = 0;
     long nodes = 0;
     for (auto _ : state) {
-        const KillerSolutions found = CountKillerSolutions(pool[next], 2, kMakersNodeLimit);
+        const KillerSolutions found = CountKillerSolutions(pool[next], 2, kLayoutSearchLimit);
         nodes += found.nodes;
         benchmark::DoNotOptimize(found.count);
         next = next + 1 == pool.size() ? 0 : next + 1;

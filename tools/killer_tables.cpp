@@ -61,9 +61,6 @@ const std::vector<KillerTablePlan>& Plans() {
     return plans;
 }
 
-// Layouts that take the exhaustive counter longer than this are passed over.
-constexpr long kSearchNodeLimit = 4000;
-
 struct Judged {
     Grade grade = Grade::NotPossible;
     int cages = 0;
@@ -114,19 +111,17 @@ Made MakeTable(const KillerTablePlan& plan, std::uint64_t seed, long attemptLimi
             if (made.attempts >= attemptLimit) return made;
             ++made.attempts;
             const MadeLayout layout = MakeRandomLayout(rng, p.weights);
-            if (layout.cages < p.fewestCages || layout.cages > p.mostCages) {
+            if (!p.takesCageCount(layout.cages)) {
                 ++made.why.cageCount;
                 continue;
             }
             KillerLayout read = ReadKillerLayout(layout.shapes, layout.totals);
             const CageTable& cages = read.state.cages;
-            bool tooLarge = false;
-            for (int number = 1; number <= cages.cageCount; ++number) tooLarge |= cages.cage[number].size > p.largestCage;
-            if (tooLarge) {
+            if (!p.takesCageSizes(cages)) {
                 ++made.why.largeCage;
                 continue;
             }
-            const KillerSolutions found = CountKillerSolutions(cages, 2, kSearchNodeLimit);
+            const KillerSolutions found = CountKillerSolutions(cages, 2, kLayoutSearchLimit);
             if (found.gaveUp || found.count != 1) {
                 ++(found.gaveUp ? made.why.slowSearch : made.why.notUnique);
                 continue;

@@ -27,7 +27,19 @@ struct KillerTableProfile {
     Grade easiest, hardest;
     int veryDifficultPart;  // at least count / this of the table grade "Very difficult puzzle !"; 0: no share
     CageSizeWeights weights;  // how the candidate layouts' cages are sized
+
+    bool takesCageCount(int cages) const { return cages >= fewestCages && cages <= mostCages; }
+    // Whether no cage of the layout has more than largestCage cells.
+    bool takesCageSizes(const CageTable& cages) const {
+        for (int number = 1; number <= cages.cageCount; ++number)
+            if (cages.asBuilt[number].size > largestCage) return false;
+        return true;
+    }
 };
+
+// The table maker passes over a layout whose solutions the exhaustive
+// counter cannot settle within this many search states.
+inline constexpr long kLayoutSearchLimit = 4000;
 
 std::span<const KillerTableProfile> KillerTableProfiles();
 // The profile of a level, or nullptr outside 1 … 3.

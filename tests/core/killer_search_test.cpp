@@ -78,13 +78,12 @@ TEST(KillerSearch, GivesUpAtItsNodeLimit) {
 // search; any change of the cell chosen, the digit order or the pruning
 // moves a node count and with it the layouts the maker passes over.
 TEST(KillerSearch, WalksTheTreeTheTableMakerWalks) {
-    constexpr long kMakersNodeLimit = 4000;
     const auto tables = KillerTableProfiles();
     std::mt19937_64 rng(19);
     testing::Digest digest;
     int unique = 0, several = 0, none = 0, gaveUp = 0;
     auto count = [&](const CageTable& cages) {
-        const KillerSolutions found = CountKillerSolutions(cages, 2, kMakersNodeLimit);
+        const KillerSolutions found = CountKillerSolutions(cages, 2, kLayoutSearchLimit);
         digest.addLine(std::to_string(found.count) + ' ' + std::to_string(found.gaveUp) + ' ' +
                        std::to_string(found.nodes) + ' ' + GridText(found.first));
         ++(found.gaveUp ? gaveUp : found.count == 0 ? none : found.count == 1 ? unique : several);
