@@ -23,13 +23,11 @@ constexpr Rule kHidden[] = {Rule::HiddenPair, Rule::HiddenTriple, Rule::HiddenQu
 struct Members {
     int count = 0;
     int item[kMaxN];
-    int entries[kMaxN];
     Mask spread[kMaxN];
     Mask withEntries[5] = {};  // by count of entries (2 … 4): the members, by index
 
     void add(int what, int entryCount, Mask entriesSpread) {
         item[count] = what;
-        entries[count] = entryCount;
         spread[count] = entriesSpread;
         withEntries[entryCount] |= Mask{1} << count++;
     }
@@ -45,17 +43,17 @@ struct Members {
 // not yet tried at each depth, all after the one picked below it.
 template <typename Visit>
 void ForEachQualifying(const Members& m, int size, Visit visit) {
-    const Mask full = m.withEntries[size];
-    Mask fits = full;  // the members with at most `size` entries
+    const Mask fullMembers = m.withEntries[size];  // those with exactly `size` entries
+    Mask fits = fullMembers;                       // those with at most `size`
     for (int entries = 2; entries < size; ++entries) fits |= m.withEntries[entries];
-    if (full == 0 || CountOf(fits) < size) return;
+    if (fullMembers == 0 || CountOf(fits) < size) return;
     int pick[4];
     Mask untried[4], together[5] = {};
     bool oneFull[5] = {};
     int depth = 0;
     untried[0] = fits;
     while (depth >= 0) {
-        if (CountOf(untried[depth]) < size - depth || (!oneFull[depth] && (untried[depth] & full) == 0)) {
+        if (CountOf(untried[depth]) < size - depth || (!oneFull[depth] && (untried[depth] & fullMembers) == 0)) {
             --depth;  // too few left to finish a pick, or none of them full
             continue;
         }
@@ -64,7 +62,7 @@ void ForEachQualifying(const Members& m, int size, Visit visit) {
         const Mask wider = together[depth] | m.spread[i];
         if (CountOf(wider) > size) continue;
         pick[depth] = m.item[i];
-        const bool full = oneFull[depth] || m.entries[i] == size;
+        const bool full = oneFull[depth] || (fullMembers >> i & 1);
         if (depth + 1 == size) {
             if (full && CountOf(wider) == size) visit(pick, wider);
             continue;
