@@ -139,8 +139,8 @@ const CellLinks& Links() {
 using Rank = std::int16_t;
 constexpr int kPlacedCount = 15;
 constexpr Rank RankOf(int count, int cell) { return static_cast<Rank>(count << 7 | cell); }
-constexpr int CountOf(Rank r) { return r >> 7; }
-constexpr int CellOf(Rank r) { return r & 127; }
+constexpr int AllowedCountOf(Rank r) { return r >> 7; }
+constexpr int RankedCellOf(Rank r) { return r & 127; }
 constexpr int kRankSlots = 88;  // the cells, padded to whole vectors
 
 class KillerSearch {
@@ -290,13 +290,13 @@ private:
         }
         Rank least = st.rank[0];
         for (Rank r : st.rank) least = std::min(least, r);
-        if (CountOf(least) == 0) return;
-        if (CountOf(least) == kPlacedCount) {
+        if (AllowedCountOf(least) == 0) return;
+        if (AllowedCountOf(least) == kPlacedCount) {
             if (out_.count++ == 0) out_.first = st.value;
             return;
         }
-        Choice choice{CellOf(least), allowedIn(st, CellOf(least))};
-        if (CountOf(least) > 1 && !forcedByHouse(st, choice)) return;
+        Choice choice{RankedCellOf(least), allowedIn(st, RankedCellOf(least))};
+        if (AllowedCountOf(least) > 1 && !forcedByHouse(st, choice)) return;
         for (Digits m = choice.digits; m != 0 && out_.count < limit_ && !out_.gaveUp; m &= m - 1) {
             // The last child takes this state over: nothing reads it after.
             const bool last = (m & (m - 1)) == 0;
