@@ -189,6 +189,11 @@ expect_rc 0 "--explain --verdict"
 [[ $(cut -f4 <<<"$out" | tr ',' '\n' | grep -cvE '^[a-z-]+(:[a-z]+:[0-9]+)?(/[a-z-]+(:[a-z]+:[0-9]+)?)?$') == 0 ]] ||
     fail "--explain: a reason outside the token grammar: $out"
 [[ $(cut -f5 <<<"$out") == unique ]] || fail "--explain --verdict: verdict not last: $out"
+# Each line's reasons are its own, whatever was graded before it.
+run "$easy"$'\n' --explain
+alone=$out
+run "$hard"$'\n'"$easy"$'\n' --explain
+[[ $(tail -n 1 <<<"$out") == "$alone" ]] || fail "--explain: reasons of an earlier line carried over: $out"
 run "$killer"$'\n' --killer --explain
 [[ $(field_count "$out") == "4 " && $(cut -f4 <<<"$out") == *cage-partner:cage:* ]] ||
     fail "--killer --explain: expected 4 fields naming cage partners: $out"
